@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs the whole suite headless.
+# NIM_SANITIZE=1 ./test.sh builds in build-sanitize/ with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+NIM_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$NIM_ROOT/scripts/setup.sh"
+nim_install_packages
+if [ "${NIM_SANITIZE:-0}" = 1 ]; then
+    dir="$NIM_ROOT/build-sanitize"
+    nim_build "$dir" -DNIM_SANITIZE=ON -DNIM_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+else
+    dir="$NIM_ROOT/build"
+    nim_build "$dir"
+fi
+cd "$dir"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" "$@"
