@@ -1,0 +1,257 @@
+// The hall of fame: up to 100 players with their levels, ranked by total score, kept in the file "NimScores".
+#include "halloffame/playerstore.h"
+
+#include "halloffame/security.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+void putU32(std::uint8_t* p, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+std::uint32_t getU32(const std::uint8_t* p)
+{
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= std::uint32_t(p[i]) << (8 * i);
+    return v;
+}
+
+std::string upperAscii(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+// Lengths beyond the fields' capacity can only come from a damaged or forged file.
+bool lengthsValid(const PlayerRecord& r)
+{
+    return r.nameLength <= PlayerRecord::maxName && r.passwordLength <= PlayerRecord::maxPassword;
+}
+
+const QDate oleEpoch(1899, 12, 30);
+
+} // namespace
+
+std::string PlayerRecord::nameText() const
+{
+    return std::string(name.begin(), name.begin() + std::min<int>(nameLength, maxName));
+}
+
+std::string PlayerRecord::passwordText() const
+{
+    return std::string(password.begin(), password.begin() + std::min<int>(passwordLength, maxPassword));
+}
+
+void PlayerRecord::setName(std::string_view text)
+{
+    nameLength = static_cast<std::uint8_t>(std::min<std::size_t>(text.size(), maxName));
+    std::copy_n(text.begin(), nameLength, name.begin());
+}
+
+void PlayerRecord::setPassword(std::string_view encoded)
+{
+    passwordLength = static_cast<std::uint8_t>(std::min<std::size_t>(encoded.size(), maxPassword));
+    std::copy_n(encoded.begin(), passwordLength, password.begin());
+}
+
+void PlayerRecord::toBytes(std::uint8_t* out) const
+{
+    out[0] = nameLength;
+    std::copy(name.begin(), name.end(), out + 1);
+    out[11] = passwordLength;
+    std::copy(password.begin(), password.end(), out + 12);
+    putU32(out + 32, packedLevels);
+    std::copy(spare1.begin(), spare1.end(), out + 36);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &dateTime, sizeof bits);
+    putU32(out + 40, static_cast<std::uint32_t>(bits));
+    putU32(out + 44, static_cast<std::uint32_t>(bits >> 32));
+    putU32(out + 48, checksum);
+    std::copy(spare2.begin(), spare2.end(), out + 52);
+}
+
+PlayerRecord PlayerRecord::fromBytes(const std::uint8_t* in)
+{
+    PlayerRecord r;
+    r.nameLength = in[0];
+    std::copy_n(in + 1, maxName, r.name.begin());
+    r.passwordLength = in[11];
+    std::copy_n(in + 12, maxPassword, r.password.begin());
+    r.packedLevels = getU32(in + 32);
+    std::copy_n(in + 36, 4, r.spare1.begin());
+    const std::uint64_t bits = std::uint64_t(getU32(in + 40)) | (std::uint64_t(getU32(in + 44)) << 32);
+    std::memcpy(&r.dateTime, &bits, sizeof bits);
+    r.checksum = getU32(in + 48);
+    std::copy_n(in + 52, 4, r.spare2.begin());
+    return r;
+}
+
+std::uint32_t recordChecksum(const PlayerRecord& record)
+{
+    security::RunningChecksum sum;
+    sum.checksumReset();
+    for (char c : record.nameText()) sum.checksumAddByte(static_cast<std::uint8_t>(c));
+    for (char c : record.passwordText()) sum.checksumAddByte(static_cast<std::uint8_t>(c));
+    // Only the low byte of the levels is covered, followed by three zero bytes.
+    sum.checksumAddByte(static_cast<std::uint8_t>(record.packedLevels & 0xFFu));
+    for (int i = 0; i < 3; ++i) sum.checksumAddByte(0);
+    for (std::uint8_t b : {0x83, 0xC4, 0xE8, 0x8D, 0x44, 0x24, 0x08, 0x50}) sum.checksumAddByte(b);
+    return sum.checksumValue();
+}
+
+int totalScore(std::uint32_t packedLevels)
+{
+    int total = 0;
+    for (int g = 0; g < 9; ++g) total += int((packedLevels >> (3 * g)) & 7u) * (g + 1);
+    return total;
+}
+
+PlayerStore::PlayerStore(QString fileName) : m_fileName(std::move(fileName))
+{
+    initPlayerTable();
+}
+
+void PlayerStore::initPlayerTable()
+{
+    m_playerTable.fill(PlayerRecord{});
+    for (int i = 0; i < maxPlayers; ++i) m_rankOrder[i] = static_cast<std::uint8_t>(i);
+}
+
+FileStatus PlayerStore::loadHallOfFame()
+{
+    FileStatus status;
+    QFile file(m_fileName);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly)) {
+            status = {false, QStringLiteral("Could not read the hall of fame \"%1\": %2")
+                                 .arg(m_fileName, file.errorString())};
+        } else {
+            // Read into a copy, so that a read error leaves the table as it was.
+            auto table = m_playerTable;
+            int n = 0;
+            std::uint8_t buffer[PlayerRecord::size];
+            while (n < maxPlayers) {
+                const qint64 got = file.read(reinterpret_cast<char*>(buffer), PlayerRecord::size);
+                if (got < PlayerRecord::size)
+                    break;  // end of file; a partial record at the end is ignored
+                const PlayerRecord record = PlayerRecord::fromBytes(buffer);
+                if (lengthsValid(record) && recordChecksum(record) == record.checksum)
+                    table[n++] = record;
+            }
+            if (file.error() != QFileDevice::NoError) {
+                status = {false, QStringLiteral("Could not read the hall of fame \"%1\": %2")
+                                     .arg(m_fileName, file.errorString())};
+            } else {
+                m_playerTable = table;
+                m_playerCount = n;
+                for (int i = 0; i < maxPlayers; ++i) m_rankOrder[i] = static_cast<std::uint8_t>(i);
+            }
+        }
+    }
+    m_loadFailed = !status.ok;
+    fillNameList();
+    return status;
+}
+
+FileStatus PlayerStore::saveHallOfFame() const
+{
+    if (m_loadFailed)
+        return {false, QStringLiteral("The hall of fame was not saved: \"%1\" could not be read at start, "
+                                      "and saving would have lost the players it holds.")
+                           .arg(m_fileName)};
+    QSaveFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, QStringLiteral("Could not save the hall of fame \"%1\": %2").arg(m_fileName, file.errorString())};
+    std::uint8_t buffer[PlayerRecord::size];
+    for (int rank = 0; rank < m_playerCount; ++rank) {
+        const PlayerRecord& record = rankedPlayer(rank);
+        if (record.packedLevels == 0)
+            continue;  // players with every level at 0 are dropped
+        record.toBytes(buffer);
+        file.write(reinterpret_cast<const char*>(buffer), PlayerRecord::size);
+    }
+    // commit() replaces the old file only when every byte was written.
+    if (!file.commit())
+        return {false, QStringLiteral("Could not save the hall of fame \"%1\": %2").arg(m_fileName, file.errorString())};
+    return {};
+}
+
+std::string PlayerStore::findPlayerPassword(std::string_view name) const
+{
+    for (int i = 0; i < m_playerCount; ++i)
+        if (m_playerTable[i].nameText() == name) return m_playerTable[i].passwordText();
+    return {};
+}
+
+std::uint32_t PlayerStore::findPlayerLevels(std::string_view name) const
+{
+    for (int i = 0; i < m_playerCount; ++i)
+        if (m_playerTable[i].nameText() == name) return m_playerTable[i].packedLevels;
+    return 0;
+}
+
+void PlayerStore::storePlayer(std::string_view name, std::string_view plainPassword, std::uint32_t packedLevels,
+                              double dateTime)
+{
+    const std::string key = upperAscii(name);
+    int index = -1;
+    for (int i = 0; i < m_playerCount && index < 0; ++i)
+        if (upperAscii(m_playerTable[i].nameText()) == key) index = i;
+    if (index < 0) {
+        if (m_playerCount < maxPlayers) ++m_playerCount;
+        index = m_playerCount - 1;
+    }
+    PlayerRecord& record = m_playerTable[index];
+    record.setName(name);
+    record.setPassword(security::encodePassword(plainPassword));
+    record.packedLevels = packedLevels;
+    record.dateTime = dateTime;
+    record.checksum = recordChecksum(record);
+    sortPlayers();
+    fillNameList();
+}
+
+void PlayerStore::sortPlayers()
+{
+    for (int i = 0; i + 1 < m_playerCount; ++i)
+        for (int j = i + 1; j < m_playerCount; ++j)
+            if (totalScore(slot(m_rankOrder[j]).packedLevels) > totalScore(slot(m_rankOrder[i]).packedLevels))
+                std::swap(m_rankOrder[i], m_rankOrder[j]);
+}
+
+std::vector<std::string> PlayerStore::nameList() const
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < m_playerCount; ++i) names.push_back(m_playerTable[i].nameText());
+    return names;
+}
+
+void PlayerStore::fillNameList() const
+{
+    if (onNameList) onNameList(nameList());
+}
+
+double currentOleDateTime()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return double(oleEpoch.daysTo(now.date())) + now.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+QString formatOleDate(double dateTime)
+{
+    // The date-time is not covered by the checksum, so any bytes may stand there.
+    if (!std::isfinite(dateTime) || std::fabs(dateTime) > 3.0e6)
+        return QString();
+    return oleEpoch.addDays(static_cast<qint64>(std::floor(dateTime))).toString(QStringLiteral("dd-MM-yyyy"));
+}

@@ -1,0 +1,285 @@
+// The player table and the hall-of-fame file: ranking, recording, and reading/writing without losing data.
+#include "halloffame/playerstore.h"
+#include "halloffame/security.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+namespace {
+
+constexpr std::uint32_t levelsWithTotal10 = 5u << 3;   // level 5 in game 2
+constexpr std::uint32_t levelsWithTotal20 = 5u << 9;   // level 5 in game 4
+
+PlayerRecord makeRecord(const std::string& name, std::uint32_t levels, const std::string& password = "")
+{
+    PlayerRecord r;
+    r.setName(name);
+    r.setPassword(security::encodePassword(password));
+    r.packedLevels = levels;
+    r.dateTime = 46000.5;
+    r.checksum = recordChecksum(r);
+    return r;
+}
+
+QByteArray bytesOf(const std::vector<PlayerRecord>& records)
+{
+    QByteArray out;
+    for (const auto& r : records) {
+        std::uint8_t b[PlayerRecord::size];
+        r.toBytes(b);
+        out.append(reinterpret_cast<const char*>(b), PlayerRecord::size);
+    }
+    return out;
+}
+
+class HallOfFameFile : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath("NimScores"); }
+
+    void writeFile(const QByteArray& data) const
+    {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(data), data.size());
+    }
+    QByteArray readFile() const
+    {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    std::vector<std::string> loadedNames(FileStatus* status = nullptr) const
+    {
+        PlayerStore store(path());
+        std::vector<std::string> names;
+        store.onNameList = [&](const std::vector<std::string>& n) { names = n; };
+        const FileStatus s = store.loadHallOfFame();
+        if (status) *status = s;
+        return names;
+    }
+};
+
+// Runs `body` where file permissions bite: as root in a child process that gives up its privileges.
+bool runUnprivileged(const std::function<bool()>& body)
+{
+    if (geteuid() != 0)
+        return body();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(2);
+        _exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+TEST(PlayerStore, RanksByTotalScoreWithoutSwappingEqualScoresDirectly)
+{
+    PlayerStore store(QString{});
+    store.storePlayer("P", "", levelsWithTotal10, 1);
+    store.storePlayer("Q", "", levelsWithTotal10, 1);
+    store.storePlayer("R", "", levelsWithTotal20, 1);
+    ASSERT_EQ(store.playerCount(), 3);
+    EXPECT_EQ(store.rankedPlayer(0).nameText(), "R");
+    EXPECT_EQ(store.rankedPlayer(1).nameText(), "Q");
+    EXPECT_EQ(store.rankedPlayer(2).nameText(), "P");
+}
+
+TEST(PlayerStore, TotalScoreWeighsLevelByGameNumber)
+{
+    EXPECT_EQ(totalScore(0), 0);
+    EXPECT_EQ(totalScore((5u << 24) | 2u), 47);  // 5 in game 9, 2 in game 1
+    std::uint32_t all5 = 0;
+    for (int g = 0; g < 9; ++g) all5 |= 5u << (3 * g);
+    EXPECT_EQ(totalScore(all5), 225);
+}
+
+TEST(PlayerStore, StoreFindsNameIgnoringCaseAndTakesNewCase)
+{
+    PlayerStore store(QString{});
+    std::vector<std::string> list;
+    store.onNameList = [&](const std::vector<std::string>& n) { list = n; };
+    store.storePlayer("Anna", "pw", 1, 10.25);
+    store.storePlayer("ANNA", "x1", 2, 11.5);
+    ASSERT_EQ(store.playerCount(), 1);
+    const PlayerRecord& r = store.slot(0);
+    EXPECT_EQ(r.nameText(), "ANNA");
+    EXPECT_EQ(security::decodePassword(store.findPlayerPassword("ANNA")), "x1");
+    EXPECT_EQ(store.findPlayerLevels("ANNA"), 2u);
+    EXPECT_EQ(r.dateTime, 11.5);
+    EXPECT_EQ(r.checksum, recordChecksum(r));
+    EXPECT_EQ(list, std::vector<std::string>{"ANNA"});
+    // The look-up of a listed name is exact.
+    EXPECT_EQ(store.findPlayerLevels("anna"), 0u);
+}
+
+TEST(PlayerStore, LongNameIsCutToTenCharacters)
+{
+    PlayerStore store(QString{});
+    store.storePlayer("abcdefghijklmno", "", 1, 0);
+    EXPECT_EQ(store.slot(0).nameText(), "abcdefghij");
+}
+
+TEST(PlayerStore, FullTableOverwritesLastSlot)
+{
+    PlayerStore store(QString{});
+    for (int i = 0; i < 100; ++i) store.storePlayer("p" + std::to_string(i), "", 1, 0);
+    ASSERT_EQ(store.playerCount(), 100);
+    store.storePlayer("newcomer", "", 3, 0);
+    EXPECT_EQ(store.playerCount(), 100);
+    EXPECT_EQ(store.slot(99).nameText(), "newcomer");
+    EXPECT_EQ(store.slot(98).nameText(), "p98");
+}
+
+TEST_F(HallOfFameFile, MissingFileLeavesTableEmptyAndStillFillsList)
+{
+    FileStatus status;
+    bool called = false;
+    PlayerStore store(path());
+    store.onNameList = [&](const std::vector<std::string>& n) { called = n.empty(); };
+    status = store.loadHallOfFame();
+    EXPECT_TRUE(status.ok);
+    EXPECT_TRUE(called);
+    EXPECT_EQ(store.playerCount(), 0);
+}
+
+TEST_F(HallOfFameFile, WrittenFileIsByteExactAndReadsBack)
+{
+    PlayerStore store(path());
+    store.storePlayer("low", "", 1, 45000.25);
+    store.storePlayer("high", "secret", levelsWithTotal20, 45001.75);
+    store.storePlayer("zero", "", 0, 45002.0);
+    ASSERT_TRUE(store.saveHallOfFame().ok);
+
+    const QByteArray file = readFile();
+    ASSERT_EQ(file.size(), 2 * PlayerRecord::size);  // the all-zero player is dropped
+    const auto* b = reinterpret_cast<const std::uint8_t*>(file.constData());
+    // Best first, little-endian fields at fixed offsets.
+    EXPECT_EQ(b[0], 4);
+    EXPECT_EQ(std::string(file.constData() + 1, 4), "high");
+    EXPECT_EQ(b[11], 12);
+    EXPECT_EQ(std::string(file.constData() + 12, 12), security::encodePassword("secret"));
+    EXPECT_EQ(b[32], 0x00);
+    EXPECT_EQ(b[33], 0x0A);
+    const std::uint32_t sum = recordChecksum(store.rankedPlayer(0));
+    EXPECT_EQ(b[48] | (b[49] << 8) | (b[50] << 16) | (std::uint32_t(b[51]) << 24), sum);
+    EXPECT_EQ(file.mid(56), bytesOf({store.rankedPlayer(1)}));
+
+    // Read back and write again: the same bytes, including bytes the store never looks at.
+    QByteArray withJunk = file;
+    withJunk[1 + 6] = 'J';     // name bytes past the length
+    withJunk[36] = '\x7f';     // spare
+    withJunk[55] = '\x11';     // spare
+    writeFile(withJunk);
+    PlayerStore again(path());
+    ASSERT_TRUE(again.loadHallOfFame().ok);
+    EXPECT_EQ(again.playerCount(), 2);
+    ASSERT_TRUE(again.saveHallOfFame().ok);
+    EXPECT_EQ(readFile(), withJunk);
+}
+
+TEST_F(HallOfFameFile, DamagedRecordIsDroppedAndLaterOnesMoveUp)
+{
+    QByteArray data = bytesOf({makeRecord("one", 1), makeRecord("two", 1), makeRecord("three", 1)});
+    data[56 + 1] = 'T';
+    writeFile(data);
+    EXPECT_EQ(loadedNames(), (std::vector<std::string>{"one", "three"}));
+}
+
+TEST_F(HallOfFameFile, UncoveredBytesMayChange)
+{
+    QByteArray data = bytesOf({makeRecord("one", 1), makeRecord("two", 1)});
+    data[40] = '\x55';          // date-time
+    data[47] = '\x40';
+    data[56 + 34] = '\x01';     // upper bytes of the packed levels
+    data[56 + 35] = '\xff';
+    writeFile(data);
+    EXPECT_EQ(loadedNames(), (std::vector<std::string>{"one", "two"}));
+}
+
+TEST_F(HallOfFameFile, ImpossibleLengthsAreRejected)
+{
+    PlayerRecord forged = makeRecord("abcdefghij", 1);
+    forged.nameLength = 200;
+    forged.checksum = recordChecksum(forged);
+    writeFile(bytesOf({forged, makeRecord("ok", 1)}));
+    EXPECT_EQ(loadedNames(), std::vector<std::string>{"ok"});
+}
+
+TEST_F(HallOfFameFile, PartialTailIsIgnoredNotFatal)
+{
+    writeFile(bytesOf({makeRecord("one", 1), makeRecord("two", 2)}) + QByteArray(20, 'x'));
+    PlayerStore store(path());
+    ASSERT_TRUE(store.loadHallOfFame().ok);
+    EXPECT_EQ(store.playerCount(), 2);
+    ASSERT_TRUE(store.saveHallOfFame().ok);
+    EXPECT_EQ(readFile().size(), 2 * PlayerRecord::size);
+}
+
+TEST_F(HallOfFameFile, ReadingStopsAtOneHundredPlayers)
+{
+    std::vector<PlayerRecord> records;
+    for (int i = 0; i < 105; ++i) records.push_back(makeRecord("p" + std::to_string(i), 1));
+    writeFile(bytesOf(records));
+    const auto names = loadedNames();
+    ASSERT_EQ(names.size(), 100u);
+    EXPECT_EQ(names.back(), "p99");
+}
+
+TEST_F(HallOfFameFile, FailedSaveKeepsOldFileAndNamesIt)
+{
+    const QByteArray old = bytesOf({makeRecord("keep", 7)});
+    writeFile(old);
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+    const bool refused = runUnprivileged([&] {
+        PlayerStore store(path());
+        if (!store.loadHallOfFame().ok) return false;
+        store.storePlayer("new", "", 9, 0);
+        const FileStatus s = store.saveHallOfFame();
+        return !s.ok && s.error.contains(path());
+    });
+    chmod(QFile::encodeName(dir.path()).constData(), 0700);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(readFile(), old);
+}
+
+TEST_F(HallOfFameFile, UnreadableFileIsNeverOverwritten)
+{
+    const QByteArray old = bytesOf({makeRecord("keep", 7)});
+    writeFile(old);
+    ASSERT_EQ(chmod(QFile::encodeName(path()).constData(), 0222), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    const bool refused = runUnprivileged([&] {
+        PlayerStore store(path());
+        const FileStatus load = store.loadHallOfFame();
+        store.storePlayer("new", "", 9, 0);
+        const FileStatus save = store.saveHallOfFame();
+        return !load.ok && load.error.contains(path()) && !save.ok && save.error.contains(path());
+    });
+    chmod(QFile::encodeName(path()).constData(), 0644);
+    chmod(QFile::encodeName(dir.path()).constData(), 0700);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(readFile(), old);
+}
+
+TEST(PlayerStore, DatesFormatAsDayMonthYear)
+{
+    EXPECT_EQ(formatOleDate(2.0), "01-01-1900");
+    EXPECT_EQ(formatOleDate(45658.75), "01-01-2025");
+    EXPECT_EQ(formatOleDate(std::numeric_limits<double>::quiet_NaN()), "");
+    const double now = currentOleDateTime();
+    EXPECT_GT(now, 46000.0);  // after 2025
+}
