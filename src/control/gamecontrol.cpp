@@ -1,0 +1,270 @@
+// The game controller: play states, the player's name and levels, and the message line.
+#include "control/gamecontrol.h"
+
+#include "control/gamemodule.h"
+#include "halloffame/playerstore.h"
+#include "halloffame/security.h"
+
+namespace {
+
+std::string toAscii(const QString& s)
+{
+    return s.toLatin1().toStdString();
+}
+
+std::string upperAscii(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+} // namespace
+
+const std::array<QColor, 5> GameControl::messageColors = {
+    QColor(0, 0, 240), QColor(255, 0, 0), QColor(96, 96, 96), QColor(0, 192, 0), QColor(255, 0, 255)};
+
+std::uint32_t packLevels(const std::array<std::uint8_t, gameCount>& levels)
+{
+    std::uint32_t packed = 0;
+    for (int g = 0; g < gameCount; ++g) packed |= std::uint32_t(levels[g] & 7u) << (3 * g);
+    return packed;
+}
+
+std::array<std::uint8_t, gameCount> unpackLevels(std::uint32_t packed)
+{
+    std::array<std::uint8_t, gameCount> levels{};
+    for (int g = 0; g < gameCount; ++g) levels[g] = static_cast<std::uint8_t>((packed >> (3 * g)) & 7u);
+    return levels;
+}
+
+GameControl::GameControl(ControllerView& view, PlayerStore& store)
+    : clock(currentOleDateTime), m_view(view), m_store(store)
+{
+}
+
+GameModule* GameControl::currentGame() const
+{
+    return m_gameIndex >= 0 && m_gameIndex < gameCount ? m_games[m_gameIndex] : nullptr;
+}
+
+int GameControl::totalScore() const
+{
+    int total = 0;
+    for (int g = 0; g < gameCount; ++g) total += m_gameLevel[g] * (g + 1);
+    return total;
+}
+
+void GameControl::showMessage(int colourIndex, const QString& text)
+{
+    m_view.setMessage(messageColors.at(colourIndex), text);
+}
+
+void GameControl::controllerStart()
+{
+    m_playState = stStartup;
+    m_gameIndex = -1;
+    m_gameLevel.fill(0);
+    m_view.paintWelcome();
+    m_view.clearNameAndPassword();
+    m_nameAccepted = false;
+    m_store.initPlayerTable();
+    // A read error is the main window's to report; the store keeps the file safe from being overwritten.
+    m_store.loadHallOfFame();
+    controllerEvent(evMenuShow);
+}
+
+void GameControl::enterMenu()
+{
+    m_view.setMenuControlsEnabled(true);
+    m_view.setComputerFirstEnabled(false);
+    showMessage(0, QStringLiteral("Welcome at Nim-games 1..9, select game, name..."));
+    m_view.setActionCaption(QStringLiteral("start"));
+    m_playState = stMenu;
+}
+
+void GameControl::startGame()
+{
+    m_view.setMenuControlsEnabled(false);
+    showMessage(0, QStringLiteral("move or let computer do 1st move"));
+    m_view.setComputerFirstEnabled(true);
+    m_playState = stPlayerMove;
+    if (GameModule* game = currentGame()) {
+        game->wrongMoveReset();
+        game->newGame();
+    }
+}
+
+void GameControl::acceptName()
+{
+    if (m_nameAccepted)
+        return;
+    m_gameLevel.fill(0);
+    m_view.repaintScores();
+    const std::string name = toAscii(m_view.nameText());
+    m_anonymousPlayer = name.empty();
+    if (name.empty()) {
+        m_nameAccepted = true;
+        return;
+    }
+    if (m_view.nameChosenFromList()) {
+        const std::string stored = security::decodePassword(m_store.findPlayerPassword(name));
+        const std::string typed = toAscii(m_view.passwordText());
+        if (stored == typed) {
+            m_gameLevel = unpackLevels(m_store.findPlayerLevels(name));
+            m_nameAccepted = true;
+            m_view.repaintScores();
+            showMessage(0, QStringLiteral(" "));
+        } else {
+            if (typed.empty())
+                showMessage(2, QStringLiteral("type password..."));
+            else
+                showMessage(1, QStringLiteral("password incorrect"));
+            m_view.focusPassword();
+        }
+        return;
+    }
+    const std::string key = upperAscii(name);
+    for (const std::string& listed : m_store.nameList()) {
+        if (upperAscii(listed) == key) {
+            showMessage(1, QStringLiteral("name allready in use, use other name..."));
+            return;
+        }
+    }
+    m_nameAccepted = true;
+    m_view.focusAction();
+}
+
+void GameControl::showGame()
+{
+    if (m_gameIndex < 0 || m_gameIndex >= gameCount)
+        return;
+    m_view.showDirections(m_gameIndex);
+    m_view.forgetPending();
+    if (GameModule* game = currentGame())
+        game->paintGame();
+    m_view.showGameText(m_gameIndex);
+}
+
+void GameControl::levelUp()
+{
+    if (m_gameIndex < 0) return;
+    if (m_gameLevel[m_gameIndex] < maxLevel) ++m_gameLevel[m_gameIndex];
+    m_view.repaintScores();
+}
+
+void GameControl::levelDown()
+{
+    if (m_gameIndex < 0) return;
+    if (m_gameLevel[m_gameIndex] > 0) --m_gameLevel[m_gameIndex];
+    m_view.repaintScores();
+}
+
+void GameControl::record()
+{
+    if (m_anonymousPlayer)
+        return;
+    m_store.storePlayer(toAscii(m_view.nameText()), toAscii(m_view.passwordText()), packLevels(m_gameLevel),
+                        clock ? clock() : currentOleDateTime());
+}
+
+void GameControl::endGame(bool playerWon)
+{
+    if (playerWon)
+        levelUp();
+    else
+        levelDown();
+    m_playState = stGameOver;
+    m_view.setActionCaption(QStringLiteral("next game"));
+    if (playerWon) {
+        QString text = QStringLiteral("you have won this game !");
+        if (m_gameLevel[m_gameIndex] == maxLevel)
+            text += QStringLiteral("  (maximum score reached)");
+        showMessage(3, text);
+    } else {
+        showMessage(4, QStringLiteral("computer wins"));
+    }
+    record();
+}
+
+void GameControl::controllerEvent(int code)
+{
+    GameModule* game = currentGame();
+    switch (code) {
+    case evMenuShow:
+        enterMenu();
+        break;
+    case evAction:
+        if (m_playState == stMenu) {
+            acceptName();
+            if (m_nameAccepted) {
+                if (m_gameIndex == -1)
+                    showMessage(1, QStringLiteral("select a game..."));
+                else
+                    startGame();
+            }
+        } else if (m_playState == stGameOver) {
+            startGame();
+        }
+        break;
+    case evGameSelected:
+        showGame();
+        if (m_nameAccepted)
+            showMessage(0, QStringLiteral(" "));
+        break;
+    case evNameEntered:
+        acceptName();
+        if (m_nameAccepted) {
+            m_view.focusAction();
+            showMessage(0, QStringLiteral(" "));
+        }
+        break;
+    case evPlayerMoved:
+        if (m_playState != stPlayerMove || !game)
+            break;
+        if (game->isFinal()) {
+            endGame(true);
+        } else {
+            m_playState = stComputerMove;
+            showMessage(0, QStringLiteral("computer moving ..."));
+            game->computerMove();
+        }
+        break;
+    case evWrongMove:
+        if (m_playState != stPlayerMove)
+            break;
+        showMessage(1, QStringLiteral("wrong move ... try again"));
+        if (game) game->wrongMoveReset();
+        break;
+    case evComputerMoved:
+        if (m_playState != stComputerMove || !game)
+            break;
+        m_view.setComputerFirstEnabled(false);
+        if (game->isFinal()) {
+            endGame(false);
+        } else {
+            showMessage(0, QStringLiteral("please move ... "));
+            m_playState = stPlayerMove;
+            game->wrongMoveReset();
+        }
+        break;
+    case evComputerFirst:
+        if (m_playState != stPlayerMove || !game)
+            break;
+        m_playState = stComputerMove;
+        showMessage(0, QStringLiteral("computer moving ..."));
+        game->computerMove();
+        break;
+    case evMenu:
+        if (m_playState == stPlayerMove) {
+            levelDown();
+            record();
+            enterMenu();
+        } else if (m_playState == stGameOver) {
+            enterMenu();
+        }
+        break;
+    default:
+        break;  // unknown codes are ignored
+    }
+}

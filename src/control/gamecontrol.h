@@ -1,0 +1,102 @@
+// The game controller: play states, the player's name and levels, and the message line.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class GameModule;
+class PlayerStore;
+
+enum PlayState : int { stStartup = 0, stMenu = 1, stPlayerMove = 2, stComputerMove = 3, stGameOver = 4 };
+
+enum ControllerEvent : int {
+    evMenuShow = 0,
+    evAction = 1,
+    evGameSelected = 2,
+    evNameEntered = 3,
+    evPlayerMoved = 4,
+    evWrongMove = 5,
+    evComputerMoved = 6,
+    evComputerFirst = 7,
+    evMenu = 8,
+};
+
+// What the controller does to the main window's controls.
+class ControllerView {
+public:
+    virtual ~ControllerView() = default;
+    virtual void setMenuControlsEnabled(bool enabled) = 0;     // game buttons, name box, password box
+    virtual void setComputerFirstEnabled(bool enabled) = 0;    // "computer move1"
+    virtual void setActionCaption(const QString& caption) = 0;
+    virtual void setMessage(const QColor& colour, const QString& text) = 0;
+    virtual QString nameText() const = 0;
+    virtual QString passwordText() const = 0;
+    virtual bool nameChosenFromList() const = 0;               // the name box's list has a selected item
+    virtual void clearNameAndPassword() = 0;
+    virtual void focusPassword() = 0;
+    virtual void focusAction() = 0;
+    virtual void paintWelcome() = 0;
+    virtual void showDirections(int gameIndex) = 0;
+    virtual void forgetPending() = 0;
+    virtual void showGameText(int gameIndex) = 0;
+    virtual void repaintScores() = 0;                          // score panel and total score
+};
+
+inline constexpr int gameCount = 9;
+inline constexpr int maxLevel = 5;
+
+// The nine levels in 27 bits, game g in bits 3g..3g+2.
+std::uint32_t packLevels(const std::array<std::uint8_t, gameCount>& levels);
+std::array<std::uint8_t, gameCount> unpackLevels(std::uint32_t packed);
+
+class GameControl {
+public:
+    static const std::array<QColor, 5> messageColors;
+
+    GameControl(ControllerView& view, PlayerStore& store);
+
+    // The games, indexed by gameIndex; a missing game is never called.
+    void setGames(const std::array<GameModule*, gameCount>& games) { m_games = games; }
+    // Supplies the moment a result is recorded (an OLE automation date); tests set their own.
+    std::function<double()> clock;
+
+    void controllerStart();
+    void controllerEvent(int code);
+    void showMessage(int colourIndex, const QString& text);
+
+    int playState() const { return m_playState; }
+    int gameIndex() const { return m_gameIndex; }
+    void setGameIndex(int index) { m_gameIndex = index; }
+    int gameLevel(int game) const { return m_gameLevel.at(game); }
+    const std::array<std::uint8_t, gameCount>& gameLevels() const { return m_gameLevel; }
+    int totalScore() const;
+    bool nameAccepted() const { return m_nameAccepted; }
+    void clearNameAccepted() { m_nameAccepted = false; }
+    bool anonymousPlayer() const { return m_anonymousPlayer; }
+    GameModule* currentGame() const;
+
+private:
+    void enterMenu();
+    void startGame();
+    void acceptName();
+    void showGame();
+    void levelUp();
+    void levelDown();
+    void endGame(bool playerWon);
+    void record();
+
+    ControllerView& m_view;
+    PlayerStore& m_store;
+    std::array<GameModule*, gameCount> m_games{};
+    int m_playState = stStartup;
+    int m_gameIndex = -1;
+    std::array<std::uint8_t, gameCount> m_gameLevel{};
+    bool m_nameAccepted = false;
+    bool m_anonymousPlayer = false;
+};

@@ -1,0 +1,363 @@
+// The controller's state table, name acceptance, levels and recording, against a recording view and a fake game.
+#include "control/gamecontrol.h"
+#include "control/gamemodule.h"
+#include "halloffame/playerstore.h"
+#include "halloffame/security.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RecordingView : ControllerView {
+    bool menuControlsEnabled = false;
+    bool computerFirstEnabled = false;
+    QString actionCaption = "play";
+    QColor messageColour;
+    QString message;
+    QString name, password;
+    bool fromList = false;
+    int passwordFocus = 0, actionFocus = 0, scoreRepaints = 0, welcomes = 0;
+    std::vector<QString> shown;  // directions/text/pending requests in order
+
+    void setMenuControlsEnabled(bool e) override { menuControlsEnabled = e; }
+    void setComputerFirstEnabled(bool e) override { computerFirstEnabled = e; }
+    void setActionCaption(const QString& c) override { actionCaption = c; }
+    void setMessage(const QColor& c, const QString& t) override { messageColour = c; message = t; }
+    QString nameText() const override { return name; }
+    QString passwordText() const override { return password; }
+    bool nameChosenFromList() const override { return fromList; }
+    void clearNameAndPassword() override { name.clear(); password.clear(); fromList = false; }
+    void focusPassword() override { ++passwordFocus; }
+    void focusAction() override { ++actionFocus; }
+    void paintWelcome() override { ++welcomes; }
+    void showDirections(int g) override { shown.push_back(QString("directions %1").arg(g)); }
+    void forgetPending() override { shown.push_back("forget"); }
+    void showGameText(int g) override { shown.push_back(QString("text %1").arg(g)); }
+    void repaintScores() override { ++scoreRepaints; }
+};
+
+struct FakeGame : GameModule {
+    bool final = false;
+    int newGames = 0, computerMoves = 0, paints = 0, resets = 0;
+    bool isFinal() const override { return final; }
+    void newGame() override { ++newGames; }
+    void computerMove() override { ++computerMoves; }
+    void paintGame() override { ++paints; }
+    void mouseEvent(const MouseRecord&) override {}
+    void timerTick() override {}
+    void wrongMoveReset() override { ++resets; }
+};
+
+const QColor blue(0, 0, 240), red(255, 0, 0), grey(96, 96, 96), green(0, 192, 0), magenta(255, 0, 255);
+
+class Controller : public ::testing::Test {
+protected:
+    RecordingView view;
+    PlayerStore store{QString()};
+    GameControl control{view, store};
+    std::array<FakeGame, gameCount> games;
+
+    void SetUp() override
+    {
+        std::array<GameModule*, gameCount> modules{};
+        for (int g = 0; g < gameCount; ++g) modules[g] = &games[g];
+        control.setGames(modules);
+        control.clock = [] { return 46000.0; };
+        control.controllerStart();
+    }
+    void choose(const QString& name, bool fromList, const QString& password = "")
+    {
+        view.name = name;
+        view.fromList = fromList;
+        view.password = password;
+        control.clearNameAccepted();
+        control.controllerEvent(evNameEntered);
+    }
+    void select(int game)
+    {
+        control.setGameIndex(game);
+        control.controllerEvent(evGameSelected);
+    }
+    // A stored player "Bob" (no password) at level `level` in game 1, chosen from the list, game 1 selected.
+    void bobAtLevel(int level)
+    {
+        store.storePlayer("Bob", "", std::uint32_t(level), 1.0);
+        choose("Bob", true);
+        select(0);
+    }
+    void reach(int state)
+    {
+        bobAtLevel(2);
+        if (state == stMenu) return;
+        control.controllerEvent(evAction);
+        if (state == stPlayerMove) return;
+        if (state == stComputerMove) { control.controllerEvent(evComputerFirst); return; }
+        games[0].final = true;
+        control.controllerEvent(evPlayerMoved);
+        games[0].final = false;
+    }
+    int storedLevel() const { return int(store.findPlayerLevels("Bob") & 7u); }
+};
+
+} // namespace
+
+TEST_F(Controller, StartsInMenuWithWelcome)
+{
+    EXPECT_EQ(control.playState(), stMenu);
+    EXPECT_EQ(control.gameIndex(), -1);
+    EXPECT_EQ(view.welcomes, 1);
+    EXPECT_EQ(view.message, "Welcome at Nim-games 1..9, select game, name...");
+    EXPECT_EQ(view.messageColour, blue);
+    EXPECT_EQ(view.actionCaption, "start");
+    EXPECT_TRUE(view.menuControlsEnabled);
+    EXPECT_FALSE(view.computerFirstEnabled);
+}
+
+TEST_F(Controller, StateTable)
+{
+    struct Row {
+        int state;
+        int event;
+        bool final;
+        int newState;
+        const char* message;  // nullptr: unchanged
+        QColor colour;
+        int level;            // level of game 1 afterwards (2 before; 3 after the win that ends a game)
+        bool recorded;
+    };
+    const QString keep = "unchanged";
+    const Row rows[] = {
+        {stMenu, evAction, false, stPlayerMove, "move or let computer do 1st move", blue, 2, false},
+        {stMenu, evComputerFirst, false, stMenu, nullptr, {}, 2, false},
+        {stMenu, evMenu, false, stMenu, nullptr, {}, 2, false},
+        {stPlayerMove, evAction, false, stPlayerMove, nullptr, {}, 2, false},
+        {stPlayerMove, evPlayerMoved, true, stGameOver, "you have won this game !", green, 3, true},
+        {stPlayerMove, evPlayerMoved, false, stComputerMove, "computer moving ...", blue, 2, false},
+        {stPlayerMove, evWrongMove, false, stPlayerMove, "wrong move ... try again", red, 2, false},
+        {stPlayerMove, evComputerFirst, false, stComputerMove, "computer moving ...", blue, 2, false},
+        {stPlayerMove, evMenu, false, stMenu, "Welcome at Nim-games 1..9, select game, name...", blue, 1, true},
+        {stComputerMove, evComputerMoved, true, stGameOver, "computer wins", magenta, 1, true},
+        {stComputerMove, evComputerMoved, false, stPlayerMove, "please move ... ", blue, 2, false},
+        {stComputerMove, evMenu, false, stComputerMove, nullptr, {}, 2, false},
+        {stComputerMove, evAction, false, stComputerMove, nullptr, {}, 2, false},
+        {stComputerMove, evComputerFirst, false, stComputerMove, nullptr, {}, 2, false},
+        {stGameOver, evAction, false, stPlayerMove, "move or let computer do 1st move", blue, 3, false},
+        {stGameOver, evMenu, false, stMenu, "Welcome at Nim-games 1..9, select game, name...", blue, 3, false},
+        {stGameOver, evComputerFirst, false, stGameOver, nullptr, {}, 3, false},
+        {stMenu, 9, false, stMenu, nullptr, {}, 2, false},
+        {stPlayerMove, 200, false, stPlayerMove, nullptr, {}, 2, false},
+    };
+    for (const Row& row : rows) {
+        RecordingView freshView;
+        PlayerStore freshStore{QString()};
+        GameControl c(freshView, freshStore);
+        std::array<FakeGame, gameCount> fakes;
+        std::array<GameModule*, gameCount> modules{};
+        for (int g = 0; g < gameCount; ++g) modules[g] = &fakes[g];
+        c.setGames(modules);
+        c.clock = [] { return 46000.0; };
+        c.controllerStart();
+        freshStore.storePlayer("Bob", "", 2, 1.0);
+        freshView.name = "Bob";
+        freshView.fromList = true;
+        c.controllerEvent(evNameEntered);
+        c.setGameIndex(0);
+        c.controllerEvent(evGameSelected);
+        if (row.state != stMenu) c.controllerEvent(evAction);
+        if (row.state == stComputerMove) c.controllerEvent(evComputerFirst);
+        if (row.state == stGameOver) {
+            fakes[0].final = true;
+            c.controllerEvent(evPlayerMoved);
+            fakes[0].final = false;
+        }
+        ASSERT_EQ(c.playState(), row.state);
+        const double stampBefore = freshStore.slot(0).dateTime;
+        c.setGameIndex(0);
+        c.clock = [] { return 47000.0; };
+        freshView.message = keep;
+        fakes[0].final = row.final;
+        c.controllerEvent(row.event);
+
+        SCOPED_TRACE(testing::Message() << "state " << row.state << " event " << row.event);
+        EXPECT_EQ(c.playState(), row.newState);
+        if (row.message) {
+            EXPECT_EQ(freshView.message, row.message);
+            EXPECT_EQ(freshView.messageColour, row.colour);
+        } else {
+            EXPECT_EQ(freshView.message, keep);
+        }
+        EXPECT_EQ(c.gameLevel(0), row.level);
+        const bool recorded = freshStore.slot(0).dateTime != stampBefore;
+        EXPECT_EQ(recorded, row.recorded);
+        if (row.recorded) {
+            EXPECT_EQ(int(freshStore.slot(0).packedLevels & 7u), row.level);
+        }
+        if (row.newState == stGameOver) {
+            EXPECT_EQ(freshView.actionCaption, "next game");
+        }
+        if (row.newState == stMenu && row.state != stMenu) {
+            EXPECT_EQ(freshView.actionCaption, "start");
+        }
+    }
+}
+
+TEST_F(Controller, GameStartAndComputerMovesCallTheGame)
+{
+    reach(stMenu);
+    EXPECT_EQ(games[0].paints, 1);
+    EXPECT_EQ(view.shown, (std::vector<QString>{"directions 0", "forget", "text 0"}));
+    control.controllerEvent(evAction);
+    EXPECT_EQ(games[0].resets, 1);
+    EXPECT_EQ(games[0].newGames, 1);
+    EXPECT_FALSE(view.menuControlsEnabled);
+    control.controllerEvent(evPlayerMoved);
+    EXPECT_EQ(games[0].computerMoves, 1);
+    control.controllerEvent(evComputerMoved);
+    EXPECT_EQ(games[0].resets, 2);
+    control.controllerEvent(evWrongMove);
+    EXPECT_EQ(games[0].resets, 3);
+    // Other games are never touched.
+    EXPECT_EQ(games[1].newGames + games[1].paints + games[1].computerMoves, 0);
+}
+
+TEST_F(Controller, ComputerFirstButtonLastsUntilTheComputersFirstMoveEnds)
+{
+    reach(stPlayerMove);
+    EXPECT_TRUE(view.computerFirstEnabled);
+    control.controllerEvent(evPlayerMoved);   // the player opened; the computer answers
+    EXPECT_TRUE(view.computerFirstEnabled);
+    control.controllerEvent(evComputerFirst);  // a click during the answer is ignored
+    EXPECT_EQ(games[0].computerMoves, 1);
+    control.controllerEvent(evComputerMoved);
+    EXPECT_FALSE(view.computerFirstEnabled);
+}
+
+TEST_F(Controller, AnonymousStartWithoutGameAsksForOneThenStarts)
+{
+    control.controllerEvent(evAction);
+    EXPECT_TRUE(control.nameAccepted());
+    EXPECT_TRUE(control.anonymousPlayer());
+    EXPECT_EQ(view.message, "select a game...");
+    EXPECT_EQ(view.messageColour, red);
+    EXPECT_EQ(control.playState(), stMenu);
+    select(3);
+    EXPECT_EQ(view.message, " ");
+    control.controllerEvent(evAction);
+    EXPECT_EQ(control.playState(), stPlayerMove);
+    EXPECT_EQ(games[3].newGames, 1);
+}
+
+TEST_F(Controller, ListedNamesAndPasswords)
+{
+    store.storePlayer("Open", "", 5u << 24, 1.0);
+    store.storePlayer("Locked", "Se7", 3u, 1.0);
+
+    choose("Open", true);
+    EXPECT_TRUE(control.nameAccepted());
+    EXPECT_EQ(control.gameLevel(8), 5);
+    EXPECT_EQ(view.message, " ");
+
+    choose("Locked", true);
+    EXPECT_FALSE(control.nameAccepted());
+    EXPECT_EQ(view.message, "type password...");
+    EXPECT_EQ(view.messageColour, grey);
+    EXPECT_EQ(view.passwordFocus, 1);
+    EXPECT_EQ(control.gameLevel(8), 0);  // levels were reset by the attempt
+
+    choose("Locked", true, "se7");  // letter case counts
+    EXPECT_EQ(view.message, "password incorrect");
+    EXPECT_EQ(view.messageColour, red);
+    EXPECT_EQ(view.passwordFocus, 2);
+
+    choose("Locked", true, "Se7");
+    EXPECT_TRUE(control.nameAccepted());
+    EXPECT_EQ(control.gameLevel(0), 3);
+}
+
+TEST_F(Controller, TypedNameMustNotMatchAListedOneInAnyCase)
+{
+    store.storePlayer("Anna", "", 1, 1.0);
+    select(0);
+    for (const char* typed : {"Anna", "ANNA", "anna"}) {
+        view.name = typed;
+        view.fromList = false;
+        control.clearNameAccepted();
+        control.controllerEvent(evAction);
+        EXPECT_EQ(view.message, "name allready in use, use other name...") << typed;
+        EXPECT_EQ(control.playState(), stMenu);
+    }
+    view.name = "Annabel";
+    control.controllerEvent(evAction);
+    EXPECT_EQ(control.playState(), stPlayerMove);
+}
+
+TEST_F(Controller, WinsReachAndKeepTheMaximum)
+{
+    bobAtLevel(4);
+    for (int round = 0; round < 2; ++round) {
+        control.controllerEvent(evAction);
+        games[0].final = true;
+        control.controllerEvent(evPlayerMoved);
+        games[0].final = false;
+        EXPECT_EQ(control.gameLevel(0), 5);
+        EXPECT_EQ(view.message, "you have won this game !  (maximum score reached)");
+        EXPECT_EQ(view.messageColour, green);
+        EXPECT_EQ(storedLevel(), 5);
+    }
+}
+
+TEST_F(Controller, LossAtLevelZeroStaysZero)
+{
+    bobAtLevel(0);
+    control.controllerEvent(evAction);
+    control.controllerEvent(evComputerFirst);
+    games[0].final = true;
+    control.controllerEvent(evComputerMoved);
+    EXPECT_EQ(view.message, "computer wins");
+    EXPECT_EQ(control.gameLevel(0), 0);
+}
+
+TEST_F(Controller, AnonymousResultsAreNotStoredAndNextNameBringsItsOwnLevels)
+{
+    store.storePlayer("Bob", "", 4u, 1.0);
+    select(0);
+    control.controllerEvent(evAction);  // anonymous
+    games[0].final = true;
+    control.controllerEvent(evPlayerMoved);
+    EXPECT_EQ(control.gameLevel(0), 1);
+    EXPECT_EQ(store.playerCount(), 1);
+    EXPECT_EQ(store.findPlayerLevels("Bob"), 4u);
+    control.controllerEvent(evMenu);
+    choose("Bob", true);
+    EXPECT_EQ(control.gameLevel(0), 4);
+}
+
+TEST_F(Controller, NewNameIsRecordedWhenItsFirstGameEnds)
+{
+    view.name = "Newbie";
+    view.password = "pw1";
+    select(8);
+    control.controllerEvent(evAction);
+    EXPECT_EQ(store.playerCount(), 0);
+    games[8].final = true;
+    control.controllerEvent(evPlayerMoved);
+    ASSERT_EQ(store.playerCount(), 1);
+    EXPECT_EQ(store.slot(0).nameText(), "Newbie");
+    EXPECT_EQ(security::decodePassword(store.slot(0).passwordText()), "pw1");
+    EXPECT_EQ(store.slot(0).packedLevels, 1u << 24);
+    EXPECT_EQ(store.slot(0).dateTime, 46000.0);
+}
+
+TEST(Levels, PackAndScore)
+{
+    std::array<std::uint8_t, gameCount> levels{};
+    levels[8] = 5;
+    levels[0] = 2;
+    const std::uint32_t packed = packLevels(levels);
+    EXPECT_EQ(packed, (5u << 24) | 2u);
+    EXPECT_EQ(totalScore(packed), 47);
+    EXPECT_EQ(unpackLevels(packed), levels);
+    // Out-of-range groups are taken as they are.
+    EXPECT_EQ(unpackLevels(7u << 3)[1], 7);
+    EXPECT_EQ(unpackLevels(0xFFFFFFFFu)[8], 7);
+}
