@@ -285,6 +285,7 @@ TEST(VekArrayBtn, HoverPaintsRaisedButtonsButNeverTheDownOne)
     expectBevel(image, r.btn.BtnRect(3), 2, kShadow, kShadow, kFace);
 
     hover(r.btn, r.centre(3));
+    hover(r.btn, r.centre(3) + QPoint(4, 2)); // still the same button: nothing to paint
     ASSERT_EQ(r.paints.size(), 1u);
     EXPECT_EQ(r.paints[0].btnNr, 3);
     EXPECT_EQ(r.paints[0].status, stHI);
@@ -368,6 +369,14 @@ TEST(VekArrayBtn, DisabledControlIgnoresTheMouseAndIsRepainted)
 
     r.btn.setEnabled(true);
     r.settle();
+    hover(r.btn, r.centre(3));
+    r.btn.setColor(Qt::cyan);
+    r.settle();
+    // A full repaint forgets the hovered button, so only a press after a move counts.
+    QTest::mousePress(&r.btn, Qt::LeftButton, Qt::NoModifier, r.centre(3));
+    EXPECT_TRUE(r.changes.empty());
+    EXPECT_EQ(r.btn.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(shot(r.btn).pixel(2, 2), QColor(Qt::cyan).rgb());
     r.press(3);
     ASSERT_EQ(r.changes.size(), 1u);
     EXPECT_EQ(r.changes[0].btnNr, 3);
