@@ -32,17 +32,17 @@ struct LineState {
     bool bold = false;
 };
 
-// Pen of width 2 on a horizontal line at y: rows y - 1 and y, end excluded.
+// A pen 2 pixels wide covers the line's row (or column) and the one before it, and
+// reaches one pixel past each end, so the corners of a frame close.
 void frameHorizontal(QPainter& painter, int x1, int x2, int y)
 {
     if (x2 > x1)
-        painter.fillRect(QRect(x1, y - 1, x2 - x1, kFrameWidth), HelpPage::framePen);
+        painter.fillRect(QRect(QPoint(x1 - 1, y - 1), QPoint(x2, y)), HelpPage::framePen);
 }
 
-// Pen of width 2 on a vertical line at x: columns x - 1 and x, end excluded.
 void frameVertical(QPainter& painter, int x, int y1, int y2)
 {
-    painter.fillRect(QRect(x - 1, y1, kFrameWidth, y2 - y1), HelpPage::framePen);
+    painter.fillRect(QRect(QPoint(x - 1, y1 - 1), QPoint(x, y2)), HelpPage::framePen);
 }
 
 void extendFrame(QPainter& painter, LineState& s)
