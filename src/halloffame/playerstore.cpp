@@ -160,6 +160,7 @@ FileStatus PlayerStore::loadHallOfFame()
         }
     }
     m_loadFailed = !status.ok;
+    m_lastLoad = status;
     fillNameList();
     return status;
 }

@@ -74,6 +74,8 @@ public:
     int rankOrder(int rank) const { return m_rankOrder.at(rank); }
     const PlayerRecord& rankedPlayer(int rank) const { return slot(rankOrder(rank)); }
     const QString& fileName() const { return m_fileName; }
+    // What the last loadHallOfFame found, for whoever reports errors.
+    const FileStatus& lastLoadStatus() const { return m_lastLoad; }
 
 private:
     QString m_fileName;
@@ -82,6 +84,7 @@ private:
     std::array<std::uint8_t, maxPlayers> m_rankOrder{};
     // Set when an existing file could not be read: saving then would destroy the players it holds.
     bool m_loadFailed = false;
+    FileStatus m_lastLoad;
 };
 
 // The current local date and time as an OLE automation date (days since 30 December 1899).

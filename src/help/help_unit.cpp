@@ -1,6 +1,8 @@
 // The help window: page turning, the contents links and the window's controls.
 #include "help/help_unit.h"
 
+#include "graphics/fonts.h"
+
 #include "help/helptext.h"
 
 #include <QKeyEvent>
@@ -68,7 +70,7 @@ Thelpform::Thelpform(const QStringList& lines, QWidget* parent) : QDialog(parent
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
-    setFont(pixelFont(kSansSerif, 11));
+    setFont(fontByHeight(kSansSerif, 11));
 
     auto* box = new HelpBox(m_page.image(), this);
     box->setObjectName(QStringLiteral("helpbox"));
@@ -78,14 +80,14 @@ Thelpform::Thelpform(const QStringList& lines, QWidget* parent) : QDialog(parent
     helpbox = box;
 
     subtitle = addLabel(this, "subtitle", QString(), 16, 16);
-    subtitle->setFont(pixelFont(kArial, 19, true));
+    subtitle->setFont(fontByHeight(kArial, 19, true));
     subtitle->setFixedSize(553, 30);
 
     page1Btn = new QToolButton(this);
     page1Btn->setObjectName(QStringLiteral("page1Btn"));
     page1Btn->setText(QStringLiteral("1"));
     page1Btn->setToolTip(QStringLiteral("page 1"));
-    page1Btn->setFont(pixelFont(kArial, 19));
+    page1Btn->setFont(fontByHeight(kArial, 19));
     page1Btn->setAutoRaise(true);
     page1Btn->setGeometry(720, 16, 33, 30);
     connect(page1Btn, &QToolButton::clicked, this, &Thelpform::firstPage);
@@ -100,7 +102,7 @@ Thelpform::Thelpform(const QStringList& lines, QWidget* parent) : QDialog(parent
     number->setAlignment(Qt::AlignCenter);
     number->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     number->setToolTip(QStringLiteral("click for next page"));
-    number->setFont(pixelFont(kSansSerif, 19, true));
+    number->setFont(fontByHeight(kSansSerif, 19, true));
     number->setAutoFillBackground(true);
     QPalette numberColours = number->palette();
     numberColours.setColor(QPalette::WindowText, QColor(0, 0, 128));

@@ -1,6 +1,8 @@
 // The help page surface: the line markup renderer, the bevel and the link highlight.
 #include "help/helppage.h"
 
+#include "graphics/fonts.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -72,15 +74,6 @@ int digitsAt(const QString& text, qsizetype from)
 }
 
 } // namespace
-
-QFont pixelFont(const QString& family, int pixelSize, bool bold)
-{
-    QFont font;
-    font.setFamilies({family, QStringLiteral("Liberation Sans")});
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 void mergePenNot(QImage& image, const QRect& rect, const QColor& pen)
 {
@@ -154,7 +147,7 @@ void HelpPage::drawLine(int k, const QString& text)
 
     LineState s;
     s.y = k * kLineHeight;
-    QFont font = pixelFont(QStringLiteral("Arial"), s.pixelSize);
+    QFont font = fontByHeight(QStringLiteral("Arial"), s.pixelSize);
     const auto applyFont = [&] {
         font.setPixelSize(s.pixelSize);
         font.setBold(s.bold);

@@ -65,9 +65,5 @@ private:
     QImage m_underHighlight;
 };
 
-// A font of the given family and character height in pixels; where the family is not
-// installed, Liberation Sans (metric twin of Arial) stands in.
-QFont pixelFont(const QString& family, int pixelSize, bool bold = false);
-
 // new = pen OR (NOT old), per colour channel, over the part of rect that lies on the image.
 void mergePenNot(QImage& image, const QRect& rect, const QColor& pen);
