@@ -1,0 +1,221 @@
+// The board's two off-screen layers, their pending regions, the screen they are copied to, and the sprites.
+#include "control/boardlayers.h"
+
+#include "graphics/fonts.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+constexpr TRect wholeBoard{0, 0, BoardLayers::width, BoardLayers::height};
+
+void writeText(TXBitmap& bitmap, const QFont& font, const QColor& colour, int x, int y, const QString& text)
+{
+    QPainter painter(&bitmap.image());
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(QRect(x, y, bitmap.Width() * 2, bitmap.Height() * 2), Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+// Each sprite but the lettered coins is drawn three times larger and shrunk, for smooth edges.
+template <typename Paint>
+void paintLarge(TXBitmap& sprite, int width, int height, Paint paint)
+{
+    sprite.SetWidth(width);
+    sprite.SetHeight(height);
+    fillKeyColour(sprite);
+    TXBitmap large;
+    large.SetWidth(width * 3);
+    large.SetHeight(height * 3);
+    fillKeyColour(large);
+    paint(large);
+    sprite.StretchCopy(TRect{0, 0, width, height}, large, TRect{0, 0, width * 3, height * 3});
+    snapToKey(sprite);
+}
+
+void coinBase(TXBitmap& b)
+{
+    b.SetPenPriority(0);
+    b.SetFillPriority(0);
+    b.Filled = true;
+    b.SetPenColor(rgbColor(224, 128, 0));
+    b.SetPenWidth(6);
+    b.SetFillColor(rgbColor(192, 192, 192));
+    b.Ellipse(15, 15, 105, 105);
+}
+
+void letteredCoin(TXBitmap& sprite, const QString& letter)
+{
+    paintLarge(sprite, 40, 40, coinBase);
+    const QFont font = fontByCellHeight(QStringLiteral("Arial"), 30, true);
+    writeText(sprite, font, Qt::black, 13, 5, letter);
+    writeText(sprite, font, QColor(240, 240, 240), 10, 5, letter);
+}
+
+} // namespace
+
+ImageScreen::ImageScreen() : m_image(BoardLayers::width, BoardLayers::height, QImage::Format_RGB32)
+{
+    m_image.fill(Qt::white);
+}
+
+void ImageScreen::showScene(const TXBitmap& scene, const TRect& rect)
+{
+    CopyRect(m_image, rect.Left, rect.Top, scene.image(), rect);
+    if (onShown)
+        onShown(toQRect(RectIntersect(rect, wholeBoard)));
+}
+
+void fillKeyColour(TXBitmap& bitmap)
+{
+    FillRect(bitmap, TRect{0, 0, bitmap.Width(), bitmap.Height()}, keyColourPixel);
+}
+
+void snapToKey(TXBitmap& bitmap)
+{
+    QImage& image = bitmap.image();
+    const int keyR = 255, keyG = 255, keyB = 243;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            int r = qRed(line[x]), g = qGreen(line[x]), b = qBlue(line[x]);
+            if (std::abs(r - keyR) == 1) r = keyR;
+            if (std::abs(g - keyG) == 1) g = keyG;
+            if (std::abs(b - keyB) == 1) b = keyB;
+            line[x] = qRgb(r, g, b);
+        }
+    }
+}
+
+void makeSprites(Sprites& s)
+{
+    paintLarge(s.coinSprite, 40, 40, coinBase);
+    letteredCoin(s.coinOSprite, QStringLiteral("O"));
+    letteredCoin(s.coinXSprite, QStringLiteral("X"));
+
+    paintLarge(s.goldCoinSprite, 40, 40, [](TXBitmap& b) {
+        b.SetPenPriority(0);
+        b.SetFillPriority(0);
+        b.Filled = true;
+        b.SetPenColor(rgbColor(128, 128, 128));
+        b.SetPenWidth(6);
+        b.SetFillColor(rgbColor(255, 176, 0));
+        b.Ellipse(15, 15, 105, 105);
+        const QFont font = fontByCellHeight(QStringLiteral("Arial"), 80, true);
+        const QString euro(QChar(0x20AC));
+        writeText(b, font, Qt::black, 40, 23, euro);
+        writeText(b, font, QColor(192, 96, 0), 34, 20, euro);
+    });
+
+    paintLarge(s.canSprite, 40, 60, [](TXBitmap& b) {
+        b.SetPenPriority(0);
+        b.SetFillPriority(0);
+        b.SetFillColor(rgbColor(192, 192, 192));
+        b.Filled = true;
+        b.SetPenWidth(3);
+        for (int x = 15; x <= 105; ++x) {
+            const int v = int(std::lrint(0.333 * std::sqrt(2025.0 - double((x - 60) * (x - 60)))));
+            const int g = 255 - 2 * std::abs(45 - x);
+            b.SetPenColor(rgbColor(g, g, g));
+            b.Line(x, v + 30, x, v + 150);
+        }
+        b.SetPenWidth(6);
+        b.Ellipse(15, 15, 105, 45);
+        b.Arc(15, 135, 105, 165, 15, 150, 105, 150);
+    });
+
+    paintLarge(s.ballSprite, 40, 40, [](TXBitmap& b) {
+        b.SetPenWidth(1);
+        b.SetPenPriority(0);
+        for (int y = 0; y < 120; ++y) {
+            for (int x = 0; x < 120; ++x) {
+                if (std::lrint(std::hypot(x - 60.0, y - 60.0)) > 45)
+                    continue;
+                const int e = int(std::lrint(std::hypot(x - 45.0, y - 45.0)));
+                const int g = 200 - 2 * e;
+                b.SetPenColor(rgbColor(g, g, g));
+                b.Plot(x, y);
+            }
+        }
+    });
+
+    paintLarge(s.ringSprite, 40, 40, [](TXBitmap& b) {
+        b.SetPenPriority(0);
+        b.Filled = false;
+        b.SetPenColor(rgbColor(128, 128, 128));
+        b.SetPenWidth(6);
+        b.SetLineStyle(1);
+        b.Ellipse(15, 15, 105, 105);
+    });
+}
+
+BoardLayers::BoardLayers()
+{
+    for (TXBitmap* layer : {&boardLayer, &sceneLayer}) {
+        layer->SetWidth(width);
+        layer->SetHeight(height);
+    }
+}
+
+void BoardLayers::addBoardRect(const TRect& rect)
+{
+    boardRegion = boardPending ? RectUnion(boardRegion, rect) : rect;
+    boardPending = true;
+}
+
+void BoardLayers::addScreenRect(const TRect& rect)
+{
+    screenRegion = screenPending ? RectUnion(screenRegion, rect) : rect;
+    screenPending = true;
+}
+
+void BoardLayers::addDirtyRect(const TRect& rect)
+{
+    addBoardRect(rect);
+    addScreenRect(rect);
+}
+
+void BoardLayers::refreshScene()
+{
+    if (!boardPending)
+        return;
+    boardPending = false;
+    CopyRect(sceneLayer, boardLayer, boardRegion);
+    addScreenRect(boardRegion);
+}
+
+void BoardLayers::flushToScreen()
+{
+    if (!screenPending)
+        return;
+    screenPending = false;
+    if (m_screen)
+        m_screen->showScene(sceneLayer, screenRegion);
+}
+
+void BoardLayers::forgetPending()
+{
+    boardPending = false;
+    screenPending = false;
+}
+
+void BoardLayers::showWholeBoard()
+{
+    CopyRect(sceneLayer, boardLayer, wholeBoard);
+    showWholeScene();
+    forgetPending();
+}
+
+void BoardLayers::showWholeScene()
+{
+    if (m_screen)
+        m_screen->showScene(sceneLayer, wholeBoard);
+}
+
+void BoardLayers::drawSprite(const TXBitmap& sprite, int x, int y)
+{
+    DrawTransparent(sceneLayer, x, y, sprite, keyColourPixel);
+    addDirtyRect(TRect{x, y, x + sprite.Width(), y + sprite.Height()});
+}

@@ -1,0 +1,76 @@
+// The board's two off-screen layers, their pending regions, the screen they are copied to, and the sprites.
+#pragma once
+
+#include "graphics/xbitmap.h"
+
+#include <functional>
+
+// Where flushToScreen sends the changed part of the scene: the board widget in the program, an image in tests.
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual void showScene(const TXBitmap& scene, const TRect& rect) = 0;
+};
+
+// A screen that keeps what was last shown: the board widget paints it, tests read its pixels.
+class ImageScreen : public Screen {
+public:
+    ImageScreen();
+    void showScene(const TXBitmap& scene, const TRect& rect) override;
+    const QImage& image() const { return m_image; }
+    std::function<void(const QRect&)> onShown;   // e.g. ask the widget to repaint that area
+
+private:
+    QImage m_image;
+};
+
+// The colour that marks transparent pixels of sprites and of the direction layer.
+inline constexpr std::uint32_t keyColourPixel = pixelWord(255, 255, 243);
+inline constexpr TColor keyColour = rgbColor(255, 255, 243);
+
+void fillKeyColour(TXBitmap& bitmap);
+// Channels one step off the key colour (left so by the smoothing shrink) are set back to it.
+void snapToKey(TXBitmap& bitmap);
+
+struct Sprites {
+    TXBitmap coinSprite, coinOSprite, coinXSprite, goldCoinSprite, canSprite, ballSprite, ringSprite;
+};
+// Paints the seven sprites, each at three times its size shrunk to 40 x 40 (the can 40 x 60).
+void makeSprites(Sprites& sprites);
+
+class BoardLayers {
+public:
+    static constexpr int width = 641;
+    static constexpr int height = 481;
+
+    BoardLayers();
+
+    TXBitmap boardLayer;
+    TXBitmap sceneLayer;
+    Sprites sprites;
+
+    bool boardPending = false;
+    TRect boardRegion{};
+    bool screenPending = false;
+    TRect screenRegion{};
+
+    void setScreen(Screen* screen) { m_screen = screen; }
+
+    // A change of boardLayer, to be copied to sceneLayer by the next refreshScene.
+    void addBoardRect(const TRect& rect);
+    // A piece drawn on sceneLayer: shown by the next flush, wiped by the next refreshScene.
+    void addDirtyRect(const TRect& rect);
+    void refreshScene();
+    void flushToScreen();
+    void forgetPending();
+    // boardLayer whole onto sceneLayer and the screen, nothing left pending.
+    void showWholeBoard();
+    // sceneLayer whole onto the screen.
+    void showWholeScene();
+    // A sprite on sceneLayer with the key colour transparent; its rectangle becomes dirty.
+    void drawSprite(const TXBitmap& sprite, int x, int y);
+
+private:
+    void addScreenRect(const TRect& rect);
+    Screen* m_screen = nullptr;
+};
