@@ -1,0 +1,148 @@
+// The hall-of-fame window: the ranked players, drawn row by row, 25 at a time with a scroll bar.
+#include "halloffame/scoreform.h"
+
+#include "graphics/fonts.h"
+#include "graphics/frame.h"
+#include "halloffame/playerstore.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace {
+
+// Shows the kept picture of the rows; the window draws into it one row at a time.
+class ScoreBox : public QWidget {
+public:
+    ScoreBox(const QImage& rows, QWidget* parent) : QWidget(parent), m_rows(rows)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter p(this);
+        p.drawImage(event->rect(), m_rows, event->rect());
+    }
+
+private:
+    const QImage& m_rows;
+};
+
+} // namespace
+
+Tscoreform::Tscoreform(const PlayerStore& store, QWidget* parent) : QDialog(parent), m_store(store)
+{
+    setWindowTitle(QStringLiteral("Nim : Ere - Galerij"));
+    setFixedSize(538, 683);
+    setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 11));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    m_rows = QImage(450, 625, QImage::Format_RGB32);
+    m_rows.fill(palette.color(QPalette::Window));
+    scorebox = new ScoreBox(m_rows, this);
+    scorebox->setGeometry(24, 40, 450, 625);
+    scorebox->setFont(fontByHeight(QStringLiteral("Arial"), 15));
+
+    const auto label = [this](const char* text, int x) {
+        auto* l = new QLabel(QString::fromLatin1(text), this);
+        l->move(x, 8);
+        l->adjustSize();
+        return l;
+    };
+    Label1 = label("rank", 40);
+    Label2 = label("name", 128);
+    Label3 = label("date", 296);
+    Label4 = label("score", 424);
+
+    ScrollBar1 = new QScrollBar(Qt::Vertical, this);
+    ScrollBar1->setGeometry(496, 40, 19, 625);
+    ScrollBar1->setRange(0, 74);
+    ScrollBar1->setPageStep(0);
+    ScrollBar1->setFocusPolicy(Qt::NoFocus);
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { restartRows(); });
+
+    Timer1.setInterval(40);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+}
+
+int Tscoreform::showHallOfFame()
+{
+    const int result = exec();
+    Timer1.stop();
+    return result;
+}
+
+void Tscoreform::restartRows()
+{
+    m_drawRow = 1;
+    Timer1.start();
+}
+
+void Tscoreform::Timer1Timer()
+{
+    const int a = m_drawRow;
+    if (a < 1 || a > rowsShown) {
+        Timer1.stop();
+        return;
+    }
+    const QRect band(0, rowHeight * (a - 1), m_rows.width(), rowHeight);
+    {
+        QPainter p(&m_rows);
+        p.fillRect(band, a % 2 == 1 ? QColor(224, 255, 224) : QColor(255, 223, 224));
+        const int rank = a + ScrollBar1->value();
+        if (rank <= m_store.playerCount()) {
+            const PlayerRecord& player = m_store.rankedPlayer(rank - 1);
+            p.setFont(scorebox->font());
+            p.setPen(Qt::black);
+            const QFontMetrics metrics(p.font());
+            const int top = band.top() + 5;
+            const auto write = [&](int x, const QString& text) {
+                p.drawText(QRect(x, top, 1000, rowHeight), Qt::AlignLeft | Qt::AlignTop, text);
+            };
+            const QString rankText = QString::number(rank);
+            write(30 - metrics.horizontalAdvance(rankText), rankText);
+            write(100, QString::fromLatin1(player.nameText().c_str()));
+            const QString score = QString::number(totalScore(player.packedLevels));
+            write(420 - metrics.horizontalAdvance(score), score);
+            write(250, formatOleDate(player.dateTime));
+        }
+    }
+    scorebox->update(band);
+    m_drawRow = a + 1;
+    if (a > rowsShown - 1)
+        Timer1.stop();
+}
+
+void Tscoreform::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    paintFrame(p, frameRect(*scorebox, 15), QColor(255, 255, 0), QColor(255, 128, 0), 3, 15);
+}
+
+void Tscoreform::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    restartRows();
+}
+
+void Tscoreform::hideEvent(QHideEvent* event)
+{
+    Timer1.stop();
+    QDialog::hideEvent(event);
+}
+
+void Tscoreform::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        done(1);
+    else
+        event->ignore();
+}
