@@ -1,6 +1,8 @@
 // The game controller: play states, the player's name and levels, and the message line.
 #pragma once
 
+#include "control/gamemodule.h"
+
 #include <QColor>
 #include <QString>
 
@@ -10,7 +12,6 @@
 #include <string>
 #include <vector>
 
-class GameModule;
 class PlayerStore;
 
 enum PlayState : int { stStartup = 0, stMenu = 1, stPlayerMove = 2, stComputerMove = 3, stGameOver = 4 };
@@ -48,7 +49,6 @@ public:
     virtual void repaintScores() = 0;                          // score panel and total score
 };
 
-inline constexpr int gameCount = 9;
 inline constexpr int maxLevel = 5;
 
 // The nine levels in 27 bits, game g in bits 3g..3g+2.

@@ -3,6 +3,10 @@
 
 #include <Qt>
 
+#include <array>
+#include <functional>
+#include <memory>
+
 class BoardLayers;
 class RandomSource;
 
@@ -41,3 +45,7 @@ public:
     // Clears partial player input; only games with multi-step input need it.
     virtual void wrongMoveReset() {}
 };
+
+inline constexpr int gameCount = 9;
+using GameSet = std::array<std::unique_ptr<GameModule>, gameCount>;
+using GameFactory = std::function<GameSet(GameHost&)>;

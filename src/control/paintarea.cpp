@@ -1,0 +1,28 @@
+// A plain widget whose picture comes from its owner's paint handler (the framework's paint box).
+#include "control/paintarea.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+void PaintArea::paintEvent(QPaintEvent*)
+{
+    if (!onPaint)
+        return;
+    QPainter painter(this);
+    onPaint(painter);
+}
+
+void PaintArea::mousePressEvent(QMouseEvent* event)
+{
+    if (onMouse) onMouse(*event, 0);
+}
+
+void PaintArea::mouseMoveEvent(QMouseEvent* event)
+{
+    if (onMouse) onMouse(*event, 1);
+}
+
+void PaintArea::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (onMouse) onMouse(*event, 2);
+}

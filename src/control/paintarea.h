@@ -1,0 +1,21 @@
+// A plain widget whose picture comes from its owner's paint handler (the framework's paint box).
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QPainter;
+
+class PaintArea : public QWidget {
+public:
+    explicit PaintArea(QWidget* parent = nullptr) : QWidget(parent) {}
+    std::function<void(QPainter&)> onPaint;
+    std::function<void(QMouseEvent&, int kind)> onMouse;   // kind 0 down, 1 move, 2 up
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};

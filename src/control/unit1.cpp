@@ -1,0 +1,498 @@
+// The main window: board, game buttons, panels, name and password boxes; routes every input.
+#include "control/unit1.h"
+
+#include "graphics/fonts.h"
+#include "control/paintarea.h"
+#include "control/panels.h"
+#include "graphics/vekarraybtn.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QRect box1Geometry(16, 144, BoardLayers::width, BoardLayers::height);
+
+QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y)
+{
+    auto* label = new QLabel(text, parent);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
+                        const QColor& colour, bool flat)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setGeometry(geometry);
+    button->setFont(font);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, colour);
+    button->setPalette(palette);
+    button->setFlat(flat);
+    button->setFocusPolicy(Qt::ClickFocus);
+    return button;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+TForm1::TForm1(MainWindowSetup setup)
+    : m_setup(std::move(setup)), m_store(m_setup.hallOfFameFile), m_random(std::move(m_setup.random))
+{
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createControls()
+{
+    setWindowTitle(QStringLiteral("Nim games V1.1"));
+    setFixedSize(860, 689);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 11, false));
+    setAutoFillBackground(true);
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, windowPalette.color(QPalette::Button));
+    setPalette(windowPalette);
+
+    largemsgbox = new PaintArea(this);
+    largemsgbox->setGeometry(16, 8, 641, 121);
+    largemsgbox->setFont(fontByHeight(QStringLiteral("Arial"), 13, false));
+    largemsgbox->onPaint = [this](QPainter& p) {
+        const int index = m_control ? m_control->gameIndex() : -1;
+        paintGameText(p, largemsgbox->size(), index < 0 ? 10 : index);
+    };
+
+    box1 = new PaintArea(this);
+    box1->setGeometry(box1Geometry);
+    box1->setMouseTracking(true);
+    box1->setAttribute(Qt::WA_OpaquePaintEvent);
+
+    smallmsgbox = new QLabel(this);
+    smallmsgbox->setGeometry(16, 648, 641, 25);
+    smallmsgbox->setFont(fontByHeight(QStringLiteral("Arial"), 13, true));
+    smallmsgbox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Label4 = makeLabel(this, QStringLiteral("directions"), 680, 24);
+    directionbox = new PaintArea(this);
+    directionbox->setGeometry(680, 40, 75, 75);
+    directionbox->onPaint = [this](QPainter& p) { p.drawImage(0, 0, m_directionPicture); };
+
+    BitBtn1 = makeButton(this, QStringLiteral("help"), QRect(768, 64, 75, 25),
+                         fontByHeight(QStringLiteral("Arial"), 16, true), QColor(0, 128, 0), false);
+    Label2 = makeLabel(this, QStringLiteral("Nim game"), 680, 128);
+    Label3 = makeLabel(this, QStringLiteral("level           /    score"), 736, 128);
+
+    gameselbtn = new TVekArrayBtn(this);
+    gameselbtn->setRows(9);
+    gameselbtn->setColumns(1);
+    gameselbtn->setBtnWidth(40);
+    gameselbtn->setBtnHeight(25);
+    gameselbtn->setBtnEdge(2);
+    gameselbtn->setBorder(5);
+    gameselbtn->move(680, 150);
+    gameselbtn->onBtnPaint = [this](TVekArrayBtn& sender, QPainter& canvas, std::uint8_t nr, TBtnStatus status) {
+        gameselbtnBtnPaint(sender, canvas, nr, status);
+    };
+    gameselbtn->onBtnChange = [this](TVekArrayBtn&, std::uint8_t nr, TBtnStatus status, Qt::MouseButton) {
+        if (status != stDown || nr >= gameCount)
+            return;
+        m_control->setGameIndex(nr);
+        controllerEvent(evGameSelected);
+    };
+
+    scoreBox = new PaintArea(this);
+    scoreBox->setGeometry(736, 155, 105, 270);
+    scoreBox->setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 13, true));
+    scoreBox->onPaint = [this](QPainter& p) {
+        paintScorePanel(p, scoreBox->width(), m_control->gameLevels(), palette().color(QPalette::Window));
+    };
+
+    Label6 = makeLabel(this, QStringLiteral("totalscore"), 712, 440);
+    Label6->setFont(fontByHeight(QStringLiteral("Arial"), 13, true));
+    setTextColour(Label6, QColor(128, 0, 0));
+    Label6->adjustSize();
+    totalscore = new QLabel(QStringLiteral("0"), this);
+    totalscore->setGeometry(784, 437, 58, 33);
+    totalscore->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    totalscore->setAlignment(Qt::AlignCenter);
+    totalscore->setFont(fontByHeight(QStringLiteral("Arial"), 19, true));
+    setTextColour(totalscore, QColor(128, 128, 0));
+
+    Label5 = makeLabel(this, QStringLiteral("name"), 680, 472);
+    namebox = new QComboBox(this);
+    namebox->setGeometry(680, 488, 169, 24);
+    namebox->setEditable(true);
+    namebox->setInsertPolicy(QComboBox::NoInsert);
+    namebox->setCompleter(nullptr);
+    namebox->setFocusPolicy(Qt::ClickFocus);
+    namebox->setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 13, true));
+    namebox->lineEdit()->setMaxLength(10);
+    // Pasted text cannot bring in what the key filter keeps out.
+    const QRegularExpression nameChars(QStringLiteral("[A-Za-z0-9]{0,10}"));
+    namebox->lineEdit()->setValidator(new QRegularExpressionValidator(nameChars, namebox));
+    namebox->lineEdit()->installEventFilter(this);
+    connect(namebox->lineEdit(), &QLineEdit::textEdited, this, [this] { nameboxChange(); });
+    connect(namebox, &QComboBox::activated, this, [this] { nameboxSelect(); });
+
+    Label1 = makeLabel(this, QStringLiteral("password (option)"), 680, 520);
+    passwordEdit = new QLineEdit(this);
+    passwordEdit->setGeometry(680, 536, 153, 24);
+    passwordEdit->setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 13, true));
+    passwordEdit->setMaxLength(10);
+    passwordEdit->setEchoMode(QLineEdit::Password);
+    passwordEdit->setFocusPolicy(Qt::ClickFocus);
+    passwordEdit->setValidator(new QRegularExpressionValidator(nameChars, passwordEdit));
+    passwordEdit->installEventFilter(this);
+
+    galleryBtn = makeButton(this, QStringLiteral("hall of fame"), QRect(680, 568, 169, 30),
+                            fontByHeight(QStringLiteral("MS Sans Serif"), 16, true), QColor(128, 0, 128), true);
+    compstartBtn = makeButton(this, QStringLiteral("computer move1"), QRect(680, 608, 169, 30),
+                              fontByHeight(QStringLiteral("MS Sans Serif"), 16, true), QColor(128, 128, 128), true);
+    compstartBtn->setToolTip(QStringLiteral("laat computer 1e zet doen"));
+    actionBtn = makeButton(this, QStringLiteral("play"), QRect(680, 648, 97, 33),
+                           fontByHeight(QStringLiteral("Arial"), 16, true), QColor(0, 0, 128), false);
+    stopBtn = makeButton(this, QStringLiteral("menu"), QRect(784, 648, 65, 33),
+                         fontByHeight(QStringLiteral("Arial"), 16, true), QColor(255, 0, 0), false);
+
+    connect(actionBtn, &QPushButton::clicked, this, [this] { controllerEvent(evAction); });
+    connect(compstartBtn, &QPushButton::clicked, this, [this] { controllerEvent(evComputerFirst); });
+    connect(stopBtn, &QPushButton::clicked, this, [this] { controllerEvent(evMenu); });
+    connect(galleryBtn, &QPushButton::clicked, this, [this] { galleryBtnClick(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+
+    Timer1.setInterval(10);
+    Timer1.setTimerType(Qt::PreciseTimer);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+}
+
+void TForm1::FormCreate()
+{
+    createControls();
+    gameselbtn->setFont(fontByHeight(QStringLiteral("arial"), int(std::lround(0.8 * gameselbtn->BtnHeight())), false));
+
+    auto screen = std::make_unique<ImageScreen>();
+    screen->onShown = [this](const QRect& rect) { box1->update(rect); };
+    const ImageScreen* shown = screen.get();
+    box1->onPaint = [this, shown](QPainter& p) { p.drawImage(QPoint(0, 0), shown->image()); };
+    box1->onMouse = [this](QMouseEvent& e, int kind) { box1Mouse(kind, e.position().toPoint()); };
+    m_board.setScreen(screen.get());
+    m_screen = std::move(screen);
+
+    m_directionLayer.SetWidth(directionbox->width());
+    m_directionLayer.SetHeight(directionbox->height());
+    const QColor background = palette().color(QPalette::Window);
+    FillRect(m_directionLayer, TRect{0, 0, m_directionLayer.Width(), m_directionLayer.Height()},
+             pixelWord(background.red(), background.green(), background.blue()));
+    m_directionPicture = TransparentImage(m_directionLayer, keyColourPixel);
+
+    makeSprites(m_board.sprites);
+
+    if (!m_random)
+        m_random = std::make_unique<ClockSeededRandom>();
+
+    m_control = std::make_unique<GameControl>(*this, m_store);
+    if (m_setup.makeGames)
+        m_games = m_setup.makeGames(*this);
+    std::array<GameModule*, gameCount> games{};
+    for (int g = 0; g < gameCount; ++g) games[g] = m_games[g].get();
+    m_control->setGames(games);
+
+    m_store.onNameList = [this](const std::vector<std::string>& names) { fillNameList(names); };
+    m_control->controllerStart();
+    if (!m_store.lastLoadStatus().ok)
+        reportError(m_store.lastLoadStatus().error);
+}
+
+void TForm1::FormDestroy()
+{
+    if (m_saved)
+        return;
+    m_saved = true;
+    Timer1.stop();
+    const FileStatus status = m_store.saveHallOfFame();
+    if (!status.ok)
+        reportError(status.error);
+}
+
+void TForm1::reportError(const QString& text)
+{
+    if (m_setup.reportError)
+        m_setup.reportError(text);
+    else
+        QMessageBox::critical(this, windowTitle(), text);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    FormDestroy();
+    event->accept();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_centred)
+        return;
+    m_centred = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.moveCenter(available.center());
+        move(frame.topLeft());
+    }
+}
+
+void TForm1::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintFrame(painter, frameRect(*box1, 10), QColor(255, 255, 0), QColor(255, 128, 0), 3, 10);
+}
+
+void TForm1::box1Mouse(int kind, const QPoint& position)
+{
+    if (m_control->playState() != stPlayerMove)
+        return;
+    GameModule* game = m_control->currentGame();
+    if (!game)
+        return;
+    m_mouse = MouseRecord{kind, position.x(), position.y()};
+    game->mouseEvent(m_mouse);
+}
+
+void TForm1::Timer1Timer()
+{
+    if (GameModule* game = m_control->currentGame())
+        game->timerTick();
+}
+
+void TForm1::gameselbtnBtnPaint(TVekArrayBtn& sender, QPainter& canvas, std::uint8_t btnNr, int status)
+{
+    canvas.setPen(sender.isEnabled() ? QColor(192, 0, 0) : QColor(128, 128, 128));
+    const QString text = QString::number(btnNr + 1);
+    const QRect r = sender.BtnRect(btnNr);
+    const QFontMetrics measure(canvas.font());
+    const int left = r.left() + (r.width() - measure.horizontalAdvance(text)) / 2;
+    const int top = r.top() + (r.height() - measure.height()) / 2;
+    QFont font = canvas.font();
+    font.setBold(status == stDown || status == stHI);
+    canvas.setFont(font);
+    canvas.drawText(QPoint(left, top + QFontMetrics(font).ascent()), text);
+}
+
+void TForm1::nameboxChange()
+{
+    m_control->clearNameAccepted();
+    m_nameFromList = false;
+    passwordEdit->clear();
+}
+
+void TForm1::nameboxSelect()
+{
+    m_control->clearNameAccepted();
+    m_nameFromList = true;
+    passwordEdit->clear();
+    controllerEvent(evNameEntered);
+}
+
+void TForm1::galleryBtnClick()
+{
+    const int state = m_control->playState();
+    if ((state == stMenu || state == stGameOver) && showHallOfFame)
+        showHallOfFame();
+}
+
+void TForm1::BitBtn1Click()
+{
+    if (m_control->playState() != stComputerMove && showHelp)
+        showHelp();
+}
+
+void TForm1::fillNameList(const std::vector<std::string>& names)
+{
+    QStringList items;
+    for (const std::string& name : names) items << QString::fromLatin1(name.c_str(), qsizetype(name.size()));
+    // The list is kept sorted, ignoring letter case, as the platform's sorted combo box does.
+    std::stable_sort(items.begin(), items.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    const QString text = namebox->currentText();
+    const QSignalBlocker block(namebox);
+    namebox->clear();
+    namebox->addItems(items);
+    namebox->setCurrentIndex(-1);
+    namebox->setEditText(text);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == namebox->lineEdit() || watched == passwordEdit))
+        return keyFilter(watched, static_cast<QKeyEvent*>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::keyFilter(QObject* watched, QKeyEvent* key)
+{
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        controllerEvent(evNameEntered);
+        return true;
+    }
+    if (key->key() == Qt::Key_Backspace)
+        return false;
+    const QString text = key->text();
+    // Keys that type nothing (cursor keys, Delete, Home ...) are editing, not characters.
+    if (text.isEmpty() || key->key() == Qt::Key_Delete)
+        return false;
+    if (text.size() != 1)
+        return true;
+    const QChar c = text.front();
+    if (isAsciiLetter(c))
+        return false;
+    if (isAsciiDigit(c)) {
+        if (watched == passwordEdit)
+            return false;
+        return namebox->currentText().isEmpty();
+    }
+    return true;
+}
+
+// GameHost
+
+void TForm1::setTimer1Enabled(bool enabled)
+{
+    if (enabled)
+        Timer1.start();
+    else
+        Timer1.stop();
+}
+
+void TForm1::setBoardCursor(Qt::CursorShape shape)
+{
+    box1->setCursor(shape);
+}
+
+void TForm1::controllerEvent(int code)
+{
+    m_control->controllerEvent(code);
+}
+
+int TForm1::gameLevel(int gameIndex) const
+{
+    return m_control->gameLevel(gameIndex);
+}
+
+int TForm1::playState() const
+{
+    return m_control->playState();
+}
+
+// ControllerView
+
+void TForm1::setMenuControlsEnabled(bool enabled)
+{
+    gameselbtn->setEnabled(enabled);
+    namebox->setEnabled(enabled);
+    passwordEdit->setEnabled(enabled);
+}
+
+void TForm1::setComputerFirstEnabled(bool enabled)
+{
+    compstartBtn->setEnabled(enabled);
+}
+
+void TForm1::setActionCaption(const QString& caption)
+{
+    actionBtn->setText(caption);
+}
+
+void TForm1::setMessage(const QColor& colour, const QString& text)
+{
+    setTextColour(smallmsgbox, colour);
+    smallmsgbox->setText(text);
+}
+
+QString TForm1::nameText() const
+{
+    return namebox->currentText();
+}
+
+QString TForm1::passwordText() const
+{
+    return passwordEdit->text();
+}
+
+void TForm1::clearNameAndPassword()
+{
+    namebox->setEditText(QString());
+    passwordEdit->clear();
+    m_nameFromList = false;
+}
+
+void TForm1::focusPassword()
+{
+    passwordEdit->setFocus();
+}
+
+void TForm1::focusAction()
+{
+    actionBtn->setFocus();
+}
+
+void TForm1::paintWelcome()
+{
+    ::paintWelcome(m_board);
+    m_board.showWholeScene();
+}
+
+void TForm1::showDirections(int gameIndex)
+{
+    paintDirections(m_directionLayer, gameIndex);
+    m_directionPicture = TransparentImage(m_directionLayer, keyColourPixel);
+    directionbox->update();
+}
+
+void TForm1::forgetPending()
+{
+    m_board.forgetPending();
+}
+
+void TForm1::showGameText(int)
+{
+    largemsgbox->update();
+}
+
+void TForm1::repaintScores()
+{
+    totalscore->setText(QString::number(m_control->totalScore()));
+    scoreBox->update();
+}

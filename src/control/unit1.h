@@ -1,0 +1,128 @@
+// The main window: board, game buttons, panels, name and password boxes; routes every input.
+#pragma once
+
+#include "control/boardlayers.h"
+#include "control/gamecontrol.h"
+#include "control/gamemodule.h"
+#include "control/random.h"
+#include "halloffame/playerstore.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class PaintArea;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TVekArrayBtn;
+
+struct MainWindowSetup {
+    QString hallOfFameFile = QString::fromLatin1(PlayerStore::defaultFileName);
+    GameFactory makeGames;                              // the nine games; missing ones are never called
+    std::unique_ptr<RandomSource> random;               // none: seeded from the clock
+    std::function<void(const QString&)> reportError;    // none: a message box
+};
+
+class TForm1 : public QWidget, public GameHost, public ControllerView {
+public:
+    explicit TForm1(MainWindowSetup setup = {});
+    ~TForm1() override;
+
+    // Controls, by the names the rest of the program knows them by.
+    PaintArea* largemsgbox = nullptr;
+    PaintArea* box1 = nullptr;
+    QLabel* smallmsgbox = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    PaintArea* directionbox = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    TVekArrayBtn* gameselbtn = nullptr;
+    PaintArea* scoreBox = nullptr;
+    QLabel* totalscore = nullptr;
+    QComboBox* namebox = nullptr;
+    QLineEdit* passwordEdit = nullptr;
+    QPushButton* galleryBtn = nullptr;
+    QPushButton* compstartBtn = nullptr;
+    QPushButton* actionBtn = nullptr;
+    QPushButton* stopBtn = nullptr;
+    QTimer Timer1;
+
+    GameControl& controller() { return *m_control; }
+    PlayerStore& store() { return m_store; }
+    TXBitmap& directionLayer() { return m_directionLayer; }
+    const MouseRecord& mouseRecord() const { return m_mouse; }
+    // The two modal windows, created after this one by the program's start.
+    std::function<void()> showHallOfFame;
+    std::function<void()> showHelp;
+    // Writes the hall of fame once; closing the window calls it.
+    void FormDestroy();
+
+    // GameHost
+    void setTimer1Enabled(bool enabled) override;
+    void setBoardCursor(Qt::CursorShape shape) override;
+    void controllerEvent(int code) override;
+    int gameLevel(int gameIndex) const override;
+    int playState() const override;
+    BoardLayers& board() override { return m_board; }
+    RandomSource& random() override { return *m_random; }
+
+    // ControllerView
+    void setMenuControlsEnabled(bool enabled) override;
+    void setComputerFirstEnabled(bool enabled) override;
+    void setActionCaption(const QString& caption) override;
+    void setMessage(const QColor& colour, const QString& text) override;
+    QString nameText() const override;
+    QString passwordText() const override;
+    bool nameChosenFromList() const override { return m_nameFromList; }
+    void clearNameAndPassword() override;
+    void focusPassword() override;
+    void focusAction() override;
+    void paintWelcome() override;
+    void showDirections(int gameIndex) override;
+    void forgetPending() override;
+    void showGameText(int gameIndex) override;
+    void repaintScores() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void createControls();
+    void box1Mouse(int kind, const QPoint& position);
+    void Timer1Timer();
+    void gameselbtnBtnPaint(TVekArrayBtn& sender, QPainter& canvas, std::uint8_t btnNr, int status);
+    void nameboxChange();
+    void nameboxSelect();
+    void galleryBtnClick();
+    void BitBtn1Click();
+    void fillNameList(const std::vector<std::string>& names);
+    bool keyFilter(QObject* watched, QKeyEvent* key);
+    void reportError(const QString& text);
+
+    MainWindowSetup m_setup;
+    PlayerStore m_store;
+    std::unique_ptr<RandomSource> m_random;
+    BoardLayers m_board;
+    TXBitmap m_directionLayer;
+    QImage m_directionPicture;
+    std::unique_ptr<Screen> m_screen;
+    std::unique_ptr<GameControl> m_control;
+    GameSet m_games;
+    MouseRecord m_mouse;
+    bool m_nameFromList = false;
+    bool m_saved = false;
+    bool m_centred = false;
+};
