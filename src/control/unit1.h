@@ -65,6 +65,8 @@ public:
     std::function<void()> showHelp;
     // Writes the hall of fame once; closing the window calls it.
     void FormDestroy();
+    // One tick of Timer1: the current game's animation step.
+    void Timer1Timer();
 
     // GameHost
     void setTimer1Enabled(bool enabled) override;
@@ -102,7 +104,6 @@ private:
     void FormCreate();
     void createControls();
     void box1Mouse(int kind, const QPoint& position);
-    void Timer1Timer();
     void gameselbtnBtnPaint(TVekArrayBtn& sender, QPainter& canvas, std::uint8_t btnNr, int status);
     void nameboxChange();
     void nameboxSelect();

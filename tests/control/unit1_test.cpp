@@ -1,0 +1,242 @@
+// The real main window, driven with keys and mouse clicks: the key filter, a whole game of game 1, the file on close.
+#include "control/paintarea.h"
+#include "control/unit1.h"
+#include "games/allgames.h"
+#include "games/game0.h"
+#include "graphics/vekarraybtn.h"
+#include "halloffame/security.h"
+#include "support/scriptedrandom.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    ScriptedRandom* random = nullptr;
+    std::vector<QString> errors;
+    std::unique_ptr<TForm1> form;
+    int hallOfFameOpened = 0, helpOpened = 0;
+
+    void SetUp() override { open(); }
+
+    void open()
+    {
+        MainWindowSetup setup;
+        setup.hallOfFameFile = dir.filePath("NimScores");
+        setup.makeGames = makeAllGames;
+        auto scripted = std::make_unique<ScriptedRandom>();
+        random = scripted.get();
+        setup.random = std::move(scripted);
+        setup.reportError = [this](const QString& e) { errors.push_back(e); };
+        form = std::make_unique<TForm1>(std::move(setup));
+        form->showHallOfFame = [this] { ++hallOfFameOpened; };
+        form->showHelp = [this] { ++helpOpened; };
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void typeName(const QString& keys) { QTest::keyClicks(form->namebox->lineEdit(), keys); }
+    void chooseGame(int index)
+    {
+        const QRect r = form->gameselbtn->BtnRect(std::uint8_t(index));
+        QTest::mouseMove(form->gameselbtn, r.center());
+        QMouseEvent move(QEvent::MouseMove, r.center(), form->gameselbtn->mapToGlobal(r.center()), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(form->gameselbtn, &move);
+        QTest::mouseClick(form->gameselbtn, Qt::LeftButton, Qt::NoModifier, r.center());
+    }
+    void board(QEvent::Type type, QPoint at)
+    {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(type, at, form->box1->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(form->box1, &event);
+    }
+    // Takes column's blocks down to `keep` with a press on the block above and a release.
+    void take(int column, int keep)
+    {
+        const TRect r = Game0::blockRect(column, keep + 1);
+        const QPoint at((r.Left + r.Right) / 2, r.Bottom - 10);
+        board(QEvent::MouseMove, at);
+        board(QEvent::MouseButtonPress, at);
+        board(QEvent::MouseButtonRelease, at);
+    }
+    void runAnimation()
+    {
+        for (int i = 0; i < 10000 && form->Timer1.isActive(); ++i) form->Timer1Timer();
+    }
+    Game0& game0() { return *static_cast<Game0*>(form->controller().currentGame()); }
+    QString message() const { return form->smallmsgbox->text(); }
+};
+
+} // namespace
+
+TEST_F(MainWindow, OpensInTheMenu)
+{
+    EXPECT_EQ(form->windowTitle(), "Nim games V1.1");
+    EXPECT_EQ(form->size(), QSize(860, 689));
+    EXPECT_EQ(form->box1->geometry(), QRect(16, 144, 641, 481));
+    EXPECT_EQ(form->gameselbtn->geometry(), QRect(680, 150, 50, 275));
+    EXPECT_EQ(form->actionBtn->text(), "start");
+    EXPECT_EQ(message(), "Welcome at Nim-games 1..9, select game, name...");
+    EXPECT_FALSE(form->compstartBtn->isEnabled());
+    EXPECT_TRUE(form->namebox->isEnabled());
+    EXPECT_EQ(form->passwordEdit->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MainWindow, KeyFilterKeepsNamesToLettersAndDigits)
+{
+    typeName("7 -a1-b 2_c");
+    EXPECT_EQ(form->namebox->currentText(), "a1b2c");
+    form->namebox->setEditText(QString());
+    typeName("abcdefghijkl");
+    EXPECT_EQ(form->namebox->currentText(), "abcdefghij");
+    QTest::keyClicks(form->passwordEdit, "9 x-Y!");
+    EXPECT_EQ(form->passwordEdit->text(), "9xY");
+}
+
+TEST_F(MainWindow, EnterInEitherBoxSubmitsTheName)
+{
+    typeName("Zed");
+    QTest::keyClick(form->namebox->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(form->controller().nameAccepted());
+    EXPECT_EQ(message(), " ");
+    EXPECT_EQ(form->namebox->currentText(), "Zed");  // Enter is swallowed, not added to the list
+    EXPECT_EQ(form->namebox->count(), 0);
+
+    typeName("x");
+    EXPECT_FALSE(form->controller().nameAccepted());
+    QTest::keyClick(form->passwordEdit, Qt::Key_Enter);
+    EXPECT_TRUE(form->controller().nameAccepted());
+}
+
+TEST_F(MainWindow, ChoosingAListedNameEmptiesThePasswordAndChecksAtOnce)
+{
+    form->store().storePlayer("Locked", "pw", 1, 1.0);
+    form->passwordEdit->setText("junk");
+    form->namebox->setCurrentIndex(0);
+    emit form->namebox->activated(0);
+    EXPECT_EQ(form->passwordEdit->text(), "");
+    EXPECT_EQ(message(), "type password...");
+    EXPECT_EQ(form->smallmsgbox->palette().color(QPalette::WindowText), QColor(96, 96, 96));
+    QTest::keyClicks(form->passwordEdit, "pw");
+    QTest::keyClick(form->passwordEdit, Qt::Key_Return);
+    EXPECT_TRUE(form->controller().nameAccepted());
+    EXPECT_EQ(form->totalscore->text(), "1");
+}
+
+TEST_F(MainWindow, PlayerWinsGameOneWithTheMouseAndTheResultIsSavedOnClose)
+{
+    typeName("Tester");
+    chooseGame(0);
+    EXPECT_EQ(form->controller().gameIndex(), 0);
+    random->push(8);  // column 1: 4 blocks
+    random->push(5);  // column 2: 7 blocks
+    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    ASSERT_EQ(form->controller().playState(), stPlayerMove);
+    EXPECT_EQ(message(), "move or let computer do 1st move");
+    EXPECT_FALSE(form->gameselbtn->isEnabled());
+
+    for (int round = 0; round < 10 && form->controller().playState() == stPlayerMove; ++round) {
+        const auto h = game0().columnHeight;
+        if (h[0] != h[1])
+            take(h[0] > h[1] ? 1 : 2, std::min(h[0], h[1]));
+        if (form->controller().playState() != stComputerMove)
+            break;
+        EXPECT_EQ(message(), "computer moving ...");
+        random->push(0);  // the computer plays from an even position: column 1 ...
+        random->push(0);  // ... one block
+        runAnimation();
+    }
+    EXPECT_EQ(form->controller().playState(), stGameOver);
+    EXPECT_EQ(message(), "you have won this game !");
+    EXPECT_EQ(form->smallmsgbox->palette().color(QPalette::WindowText), QColor(0, 192, 0));
+    EXPECT_EQ(form->actionBtn->text(), "next game");
+    EXPECT_EQ(form->totalscore->text(), "1");
+
+    form->close();
+    PlayerStore saved(dir.filePath("NimScores"));
+    ASSERT_TRUE(saved.loadHallOfFame().ok);
+    ASSERT_EQ(saved.playerCount(), 1);
+    EXPECT_EQ(saved.slot(0).nameText(), "Tester");
+    EXPECT_EQ(saved.slot(0).packedLevels, 1u);
+
+    // The name is found again after a restart, its level restored.
+    open();
+    form->namebox->setCurrentIndex(form->namebox->findText("Tester"));
+    emit form->namebox->activated(form->namebox->currentIndex());
+    EXPECT_TRUE(form->controller().nameAccepted());
+    EXPECT_EQ(form->controller().gameLevel(0), 1);
+}
+
+TEST_F(MainWindow, ComputerWinsWhenThePlayerMisplays)
+{
+    chooseGame(0);
+    random->push(4);  // 8 blocks
+    random->push(4);  // 8 blocks
+    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    take(1, 0);       // emptying one column hands the computer the win
+    ASSERT_EQ(form->controller().playState(), stComputerMove);
+    runAnimation();
+    EXPECT_EQ(form->controller().playState(), stGameOver);
+    EXPECT_EQ(message(), "computer wins");
+    EXPECT_EQ(form->smallmsgbox->palette().color(QPalette::WindowText), QColor(255, 0, 255));
+    EXPECT_FALSE(form->compstartBtn->isEnabled());
+}
+
+TEST_F(MainWindow, BoardIgnoresTheMouseOutsideThePlayersTurn)
+{
+    chooseGame(0);
+    const auto before = game0().columnHeight;
+    take(1, 0);
+    EXPECT_EQ(game0().columnHeight, before);
+    EXPECT_FALSE(game0().selecting);
+}
+
+TEST_F(MainWindow, HallOfFameAndHelpOpenOnlyWhenAllowed)
+{
+    QTest::mouseClick(form->galleryBtn, Qt::LeftButton);
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(hallOfFameOpened, 1);
+    EXPECT_EQ(helpOpened, 1);
+
+    chooseGame(0);
+    random->push(0);
+    random->push(0);
+    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    QTest::mouseClick(form->galleryBtn, Qt::LeftButton);  // during a game: nothing
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);     // the player's turn: help opens
+    EXPECT_EQ(hallOfFameOpened, 1);
+    EXPECT_EQ(helpOpened, 2);
+    random->push(0);
+    random->push(0);
+    QTest::mouseClick(form->compstartBtn, Qt::LeftButton);
+    ASSERT_EQ(form->controller().playState(), stComputerMove);
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);     // the computer's move: nothing
+    EXPECT_EQ(helpOpened, 2);
+}
+
+TEST_F(MainWindow, UnreadableHallOfFameIsReportedAndKept)
+{
+    form.reset();
+    QFile file(dir.filePath("NimScores"));
+    ASSERT_TRUE(QDir().mkdir(dir.filePath("NimScores")));  // a folder where the file should be
+    open();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains("NimScores"));
+    form->close();
+    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(QFileInfo(dir.filePath("NimScores")).isDir());
+}

@@ -1,0 +1,177 @@
+// Game 1's board: start drawing, the computer's animation tick by tick, and the player's press-and-release input.
+#include "games/game0.h"
+#include "support/fakehost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr QRgb background = 0xFFFFD3;   // (255, 255, 211)
+constexpr QRgb blockFill = 0xFF8000;    // (255, 128, 0)
+constexpr QRgb crossRed = 0xFF0000;
+
+QPoint cellCentre(int column, int level)
+{
+    const TRect r = Game0::blockRect(column, level);
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+
+class Game0Board : public ::testing::Test {
+protected:
+    FakeHost host;
+    Game0 game{host};
+
+    void start(int r1, int r2)
+    {
+        host.scripted.push(r1);
+        host.scripted.push(r2);
+        game.newGame();
+    }
+    void mouse(int kind, int x, int y) { game.mouseEvent(MouseRecord{kind, x, y}); }
+    QRgb fillOf(int column, int level) const
+    {
+        const QPoint c = cellCentre(column, level);
+        return host.screenPixel(c.x() + 10, c.y() - 12);  // off the diagonals of a cross
+    }
+    QRgb centreOf(int column, int level) const
+    {
+        const QPoint c = cellCentre(column, level);
+        return host.screenPixel(c.x(), c.y());
+    }
+};
+
+} // namespace
+
+TEST_F(Game0Board, NewGameDrawsTheRandomHeights)
+{
+    start(0, 8);
+    EXPECT_EQ(game.columnHeight, (game0rules::Heights{12, 4}));
+    EXPECT_EQ(fillOf(1, 12), blockFill);
+    EXPECT_EQ(fillOf(2, 4), blockFill);
+    EXPECT_EQ(fillOf(2, 5), background);
+    EXPECT_EQ(host.screenPixel(252, 478), 0xC00000u);  // the dark red outline, two pixels wide
+    EXPECT_FALSE(game.isFinal());
+    EXPECT_FALSE(host.layers.boardPending || host.layers.screenPending);
+}
+
+TEST_F(Game0Board, MenuPictureShowsElevenBlocksAndKeepsHeights)
+{
+    start(3, 3);
+    game.paintGame();
+    EXPECT_EQ(fillOf(1, 11), blockFill);
+    EXPECT_EQ(fillOf(2, 1), blockFill);
+    EXPECT_EQ(fillOf(1, 12), background);
+    EXPECT_EQ(game.columnHeight, (game0rules::Heights{9, 9}));
+    EXPECT_FALSE(host.layers.boardPending || host.layers.screenPending);
+}
+
+TEST_F(Game0Board, ComputerTakesFiveFromNineAndFourOnTheTicksOfTheClock)
+{
+    start(3, 8);  // 9 and 4
+    game.computerMove();
+    EXPECT_TRUE(host.timerOn);
+    std::vector<int> crossed, cleared;
+    int reportedAt = 0;
+    for (int tick = 1; tick <= 200 && host.timerOn; ++tick) {
+        const int top = game.columnHeight[0];
+        game.timerTick();
+        if (centreOf(1, top) == crossRed && !std::count(crossed.begin(), crossed.end(), tick) &&
+            crossed.size() == cleared.size())
+            crossed.push_back(tick);
+        if (game.columnHeight[0] < top) {
+            EXPECT_EQ(fillOf(1, top), background);
+            cleared.push_back(tick);
+        }
+        if (!host.events.empty() && reportedAt == 0) reportedAt = tick;
+    }
+    EXPECT_EQ(crossed, (std::vector<int>{20, 40, 60, 80, 100}));
+    EXPECT_EQ(cleared, (std::vector<int>{30, 50, 70, 90, 110}));
+    EXPECT_EQ(reportedAt, 111);  // 31 + 20 * (5 - 1)
+    EXPECT_EQ(host.events, std::vector<int>{evComputerMoved});
+    EXPECT_FALSE(host.timerOn);
+    EXPECT_EQ(game.columnHeight, (game0rules::Heights{4, 4}));
+}
+
+TEST_F(Game0Board, FromEqualHeightsTheComputerTakesAtRandom)
+{
+    start(5, 5);  // 7 and 7
+    host.scripted.push(1);  // column 2
+    host.scripted.push(4);  // 1 + 4 blocks
+    game.computerMove();
+    EXPECT_EQ(host.runTimer(game), 31 + 20 * 4);
+    EXPECT_EQ(game.columnHeight, (game0rules::Heights{7, 2}));
+}
+
+TEST_F(Game0Board, PressOnBottomBlockCrossesAllAndReleaseRemovesThem)
+{
+    start(4, 4);  // 8 and 8
+    mouse(mouseMove, 270, 470);
+    EXPECT_EQ(host.cursor, Qt::PointingHandCursor);
+    mouse(mouseDown, 270, 470);
+    EXPECT_TRUE(game.selecting);
+    for (int level = 1; level <= 8; ++level) EXPECT_EQ(centreOf(1, level), crossRed) << level;
+    EXPECT_TRUE(host.events.empty());
+    mouse(mouseMove, 500, 100);  // moves during a selection change nothing
+    // A press cannot be taken back: releasing anywhere, even off the board, removes the blocks.
+    mouse(mouseUp, -30, 900);
+    EXPECT_EQ(host.cursor, Qt::ArrowCursor);
+    EXPECT_EQ(game.columnHeight, (game0rules::Heights{0, 8}));
+    for (int level = 1; level <= 8; ++level) EXPECT_EQ(fillOf(1, level), background);
+    EXPECT_EQ(host.events, std::vector<int>{evPlayerMoved});
+    EXPECT_FALSE(game.selecting);
+}
+
+TEST_F(Game0Board, OnlyTheInnerBandOfABlockResponds)
+{
+    start(4, 4);
+    struct Probe {
+        int x, y;
+        bool onBlock;
+    };
+    const Probe probes[] = {
+        {252, 470, false},  // inside the drawn block, left of the band
+        {256, 470, true},  {299, 470, true}, {300, 470, false},
+        {336, 470, true},  {379, 470, true}, {380, 470, false},
+        {270, 445, false},  // top 6 pixels of level 1
+        {270, 446, true},
+        {270, 160, false},  // level 9 does not exist in a column of 8
+        {270, 166, true},   // level 8
+        {-1, 470, false},  {270, 481, false}, {700, 470, false},
+    };
+    for (const Probe& p : probes) {
+        EXPECT_EQ(game.hitBlock(p.x, p.y), p.onBlock) << p.x << "," << p.y;
+    }
+    mouse(mouseMove, 252, 470);
+    EXPECT_EQ(host.cursorChanges, 0);
+    mouse(mouseDown, 252, 470);
+    EXPECT_FALSE(game.selecting);
+    mouse(mouseUp, 252, 470);
+    EXPECT_TRUE(host.events.empty());
+}
+
+TEST_F(Game0Board, SecondPressWithoutMovingSelectsNothing)
+{
+    start(4, 4);
+    mouse(mouseMove, 270, 270);   // level 6
+    mouse(mouseDown, 270, 270);
+    mouse(mouseUp, 270, 270);
+    EXPECT_EQ(game.columnHeight[0], 5);
+    mouse(mouseDown, 270, 270);
+    EXPECT_FALSE(game.selecting);
+    mouse(mouseUp, 270, 270);
+    EXPECT_EQ(host.events.size(), 1u);
+    EXPECT_EQ(game.columnHeight[0], 5);
+}
+
+TEST_F(Game0Board, EmptyingBothColumnsIsFinal)
+{
+    start(4, 4);
+    mouse(mouseMove, 270, 470);
+    mouse(mouseDown, 270, 470);
+    mouse(mouseUp, 270, 470);
+    EXPECT_FALSE(game.isFinal());
+    mouse(mouseMove, 350, 470);
+    mouse(mouseDown, 350, 470);
+    mouse(mouseUp, 350, 470);
+    EXPECT_TRUE(game.isFinal());
+}
