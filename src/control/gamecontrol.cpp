@@ -198,7 +198,8 @@ void GameControl::controllerEvent(int code)
         if (m_playState == stMenu) {
             acceptName();
             if (m_nameAccepted) {
-                if (m_gameIndex == -1)
+                // A game without a module (not built yet) cannot be played either.
+                if (m_gameIndex == -1 || !game)
                     showMessage(1, QStringLiteral("select a game..."));
                 else
                     startGame();

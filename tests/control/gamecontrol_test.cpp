@@ -247,6 +247,18 @@ TEST_F(Controller, AnonymousStartWithoutGameAsksForOneThenStarts)
     EXPECT_EQ(games[3].newGames, 1);
 }
 
+TEST_F(Controller, GameWithoutModuleCannotStart)
+{
+    std::array<GameModule*, gameCount> modules{};
+    modules[0] = &games[0];
+    control.setGames(modules);
+    select(4);
+    EXPECT_EQ(view.shown, (std::vector<QString>{"directions 4", "forget", "text 4"}));
+    control.controllerEvent(evAction);
+    EXPECT_EQ(control.playState(), stMenu);
+    EXPECT_EQ(view.message, "select a game...");
+}
+
 TEST_F(Controller, ListedNamesAndPasswords)
 {
     store.storePlayer("Open", "", 5u << 24, 1.0);
