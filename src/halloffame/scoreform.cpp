@@ -3,6 +3,7 @@
 
 #include "graphics/fonts.h"
 #include "graphics/frame.h"
+#include "graphics/screenplace.h"
 #include "halloffame/playerstore.h"
 
 #include <QFont>
@@ -131,6 +132,8 @@ void Tscoreform::paintEvent(QPaintEvent*)
 void Tscoreform::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // On the screen's centre, not over the main window, wherever that has been moved.
+    centreOnScreen(*this);
     restartRows();
 }
 

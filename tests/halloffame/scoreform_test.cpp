@@ -261,6 +261,16 @@ TEST_F(ScoreformTest, CaptionSizeAndControls)
     }
 }
 
+TEST_F(ScoreformTest, OpensOnTheScreenCentreNotOverItsMainWindow)
+{
+    QWidget mainWindow;
+    mainWindow.setGeometry(0, 0, 300, 200);
+    mainWindow.show();
+    Tscoreform dialog(store, &mainWindow);
+    dialog.show();
+    EXPECT_EQ(dialog.frameGeometry().center(), dialog.screen()->availableGeometry().center());
+}
+
 TEST_F(ScoreformTest, BevelledFrameAroundTheScoreBox)
 {
     open();
