@@ -3,6 +3,7 @@
 
 #include "graphics/fonts.h"
 #include "graphics/frame.h"
+#include "graphics/screenplace.h"
 #include "halloffame/playerstore.h"
 
 #include <QFont>
@@ -65,7 +66,8 @@ Tscoreform::Tscoreform(const PlayerStore& store, QWidget* parent) : QDialog(pare
     ScrollBar1 = new QScrollBar(Qt::Vertical, this);
     ScrollBar1->setGeometry(496, 40, 19, 625);
     ScrollBar1->setRange(0, 74);
-    ScrollBar1->setPageStep(0);
+    // A click in the trough moves one row, and the thumb keeps its smallest size (no page proportion).
+    ScrollBar1->setPageStep(1);
     ScrollBar1->setFocusPolicy(Qt::NoFocus);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { restartRows(); });
 
@@ -130,6 +132,8 @@ void Tscoreform::paintEvent(QPaintEvent*)
 void Tscoreform::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // On the screen's centre, not over the main window, wherever that has been moved.
+    centreOnScreen(*this);
     restartRows();
 }
 

@@ -2,6 +2,7 @@
 #include "help/help_unit.h"
 
 #include "graphics/fonts.h"
+#include "graphics/screenplace.h"
 
 #include "help/helptext.h"
 
@@ -82,6 +83,7 @@ Thelpform::Thelpform(const QStringList& lines, QWidget* parent) : QDialog(parent
     subtitle = addLabel(this, "subtitle", QString(), 16, 16);
     subtitle->setFont(fontByHeight(kArial, 19, true));
     subtitle->setFixedSize(553, 30);
+    subtitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // the title starts at the label's top, not its middle
 
     page1Btn = new QToolButton(this);
     page1Btn->setObjectName(QStringLiteral("page1Btn"));
@@ -132,6 +134,8 @@ void Thelpform::showEvent(QShowEvent* event)
 {
     FormShow();
     QDialog::showEvent(event);
+    // On the screen's centre, not over the main window, wherever that has been moved.
+    centreOnScreen(*this);
 }
 
 void Thelpform::hideEvent(QHideEvent* event)

@@ -50,6 +50,17 @@ TEST_F(HelpWindow, OpensOnContentsWithFifteenPages)
     EXPECT_EQ(form.findChild<QLabel*>("Label3")->text(), "ESC: close page");
 }
 
+TEST(HelpWindowPlace, OpensOnTheScreenCentreWithTheTitleAtTheTop)
+{
+    QWidget mainWindow;
+    mainWindow.setGeometry(0, 0, 300, 200);
+    mainWindow.show();
+    Thelpform form(&mainWindow);
+    form.show();
+    EXPECT_EQ(form.frameGeometry().center(), form.screen()->availableGeometry().center());
+    EXPECT_EQ(form.findChild<QLabel*>("subtitle")->alignment(), Qt::AlignLeft | Qt::AlignTop);
+}
+
 // Every contents line leads to the page it names (the introduction page carries its Dutch title).
 TEST_F(HelpWindow, ContentsLinksLeadToTheirPages)
 {
