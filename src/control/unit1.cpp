@@ -4,12 +4,12 @@
 #include "graphics/fonts.h"
 #include "control/paintarea.h"
 #include "control/panels.h"
+#include "graphics/screenplace.h"
 #include "graphics/vekarraybtn.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -266,12 +265,7 @@ void TForm1::showEvent(QShowEvent* event)
     if (m_centred)
         return;
     m_centred = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        QRect frame = frameGeometry();
-        frame.moveCenter(available.center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(*this);
 }
 
 void TForm1::paintEvent(QPaintEvent*)
