@@ -210,19 +210,37 @@ void paintWelcome(BoardLayers& board)
 
 const QImage& starPicture()
 {
+    // Set pixel by pixel from the share of each pixel the star covers: a painter's outline leaves a 16-pixel star
+    // lopsided, while this keeps both halves exact mirror images; a darker one-pixel rim keeps the points crisp.
     static const QImage star = [] {
-        QImage img(16, 16, QImage::Format_ARGB32);
-        img.fill(QColor(255, 255, 200));
-        QPainter p(&img);
+        constexpr int size = 16, samples = 8;
+        constexpr double outer = 8.6, inner = 3.8, centreY = 8.9, minCover = 0.45;
         QPolygonF points;
         for (int k = 0; k < 10; ++k) {
             const double angle = -M_PI / 2 + k * M_PI / 5;
-            const double r = k % 2 == 0 ? 7.9 : 3.3;
-            points << QPointF(7.5 + r * std::cos(angle), 8.3 + r * std::sin(angle));
+            const double r = k % 2 == 0 ? outer : inner;
+            points << QPointF(size / 2.0 + r * std::cos(angle), centreY + r * std::sin(angle));
         }
-        p.setPen(QPen(QColor(210, 105, 0), 1));
-        p.setBrush(QColor(255, 150, 0));
-        p.drawPolygon(points);
+        std::array<std::array<bool, size>, size> inside{};
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size / 2; ++x) {
+                int covered = 0;
+                for (int i = 0; i < samples; ++i)
+                    for (int j = 0; j < samples; ++j)
+                        covered += points.containsPoint(
+                            QPointF(x + (i + 0.5) / samples, y + (j + 0.5) / samples), Qt::OddEvenFill);
+                inside[y][x] = inside[y][size - 1 - x] = covered >= minCover * samples * samples;
+            }
+        const auto at = [&](int x, int y) { return x >= 0 && y >= 0 && x < size && y < size && inside[y][x]; };
+        QImage img(size, size, QImage::Format_RGB32);
+        img.fill(QColor(255, 255, 200));
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                if (!inside[y][x])
+                    continue;
+                const bool rim = !at(x - 1, y) || !at(x + 1, y) || !at(x, y - 1) || !at(x, y + 1);
+                img.setPixel(x, y, rim ? qRgb(208, 96, 0) : qRgb(255, 160, 0));
+            }
         return img;
     }();
     return star;
@@ -230,14 +248,7 @@ const QImage& starPicture()
 
 int paintScorePanel(QPainter& p, int panelWidth, const std::array<std::uint8_t, 9>& levels, const QColor& background)
 {
-    static const QImage transparentStar = [] {
-        QImage img = starPicture().convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = img.pixel(0, 0);
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if (img.pixel(x, y) == key) img.setPixel(x, y, qRgba(0, 0, 0, 0));
-        return img;
-    }();
+    static const QImage transparentStar = TransparentImage(starPicture(), starPicture().pixel(0, 0) & 0xFFFFFFu);
     p.save();
     p.setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 13, true));
     p.setPen(Qt::black);

@@ -1,0 +1,270 @@
+// The key colour repair, the seven sprites, and how changes travel from boardLayer to sceneLayer to the screen.
+#include "control/boardlayers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::uint32_t imagePixel(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y) & 0xFFFFFFu;
+}
+
+TEST(SnapToKey, ChannelsOneStepOffTheKeyAreRepairedOthersStay)
+{
+    struct Case {
+        std::uint32_t in, out;
+    };
+    const std::vector<Case> cases = {
+        {pixelWord(254, 255, 243), keyColourPixel},
+        {pixelWord(255, 255, 242), keyColourPixel},
+        {pixelWord(255, 254, 244), keyColourPixel},
+        {pixelWord(254, 254, 242), keyColourPixel},
+        {pixelWord(253, 255, 243), pixelWord(253, 255, 243)},
+        {pixelWord(255, 255, 241), pixelWord(255, 255, 241)},
+        {pixelWord(192, 192, 192), pixelWord(192, 192, 192)},
+        // Each channel on its own: a red one step below the key's becomes 255 whatever the others are.
+        {pixelWord(254, 10, 20), pixelWord(255, 10, 20)},
+    };
+    TXBitmap b;
+    b.SetWidth(int(cases.size()));
+    b.SetHeight(1);
+    for (int i = 0; i < int(cases.size()); ++i) b.SetPixel(i, 0, cases[i].in);
+    snapToKey(b);
+    for (int i = 0; i < int(cases.size()); ++i)
+        EXPECT_EQ(b.GetPixel(i, 0), cases[i].out) << "case " << i;
+}
+
+class SpritesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        sprites = std::make_unique<Sprites>();
+        makeSprites(*sprites);
+    }
+    static void TearDownTestSuite() { sprites.reset(); }
+    static std::unique_ptr<Sprites> sprites;
+};
+std::unique_ptr<Sprites> SpritesTest::sprites;
+
+TEST_F(SpritesTest, EverySpriteHasItsSizeKeyCornersAndAVisibleCentre)
+{
+    struct Case {
+        const char* name;
+        const TXBitmap& sprite;
+        int height;
+        bool solidCentre;
+    };
+    const Sprites& s = *sprites;
+    const Case cases[] = {
+        {"coin", s.coinSprite, 40, true},          {"coinO", s.coinOSprite, 40, true},
+        {"coinX", s.coinXSprite, 40, true},        {"gold", s.goldCoinSprite, 40, true},
+        {"can", s.canSprite, 60, true},            {"ball", s.ballSprite, 40, true},
+        {"ring", s.ringSprite, 40, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TXBitmap& b = c.sprite;
+        ASSERT_EQ(b.Width(), 40);
+        ASSERT_EQ(b.Height(), c.height);
+        for (const auto& [x, y] : {std::pair{0, 0}, {39, 0}, {0, c.height - 1}, {39, c.height - 1}})
+            EXPECT_EQ(b.GetPixel(x, y), keyColourPixel) << x << "," << y;
+        if (c.solidCentre) {
+            EXPECT_NE(b.GetPixel(20, c.height / 2), keyColourPixel);
+        }
+    }
+}
+
+TEST_F(SpritesTest, TheRingIsADashedCircleOnTheCoinsRimWithNothingInside)
+{
+    const TXBitmap& ring = sprites->ringSprite;
+    int visible = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            if (ring.GetPixel(x, y) == keyColourPixel)
+                continue;
+            ++visible;
+            const double r = std::hypot(x + 0.5 - 20, y + 0.5 - 20);
+            EXPECT_GE(r, 12.5) << x << "," << y;
+            EXPECT_LE(r, 17.5) << x << "," << y;
+        }
+    // Dashed: far less than the 2-pixel-wide full circle (about 190 pixels), but plainly there.
+    EXPECT_GT(visible, 20);
+    EXPECT_LT(visible, 150);
+}
+
+TEST_F(SpritesTest, CoinsHaveTheirFillAndRimColours)
+{
+    // (5, 20) lies wholly on the 2-pixel rim, (20, 20) and (8, 20) wholly inside the disc.
+    EXPECT_EQ(sprites->coinSprite.GetPixel(20, 20), pixelWord(192, 192, 192));
+    EXPECT_EQ(sprites->coinSprite.GetPixel(5, 20), pixelWord(224, 128, 0));
+    EXPECT_EQ(sprites->goldCoinSprite.GetPixel(8, 20), pixelWord(255, 176, 0));
+    EXPECT_EQ(sprites->goldCoinSprite.GetPixel(5, 20), pixelWord(128, 128, 128));
+    // The euro sign: brown-orange strokes with a black shadow, in the middle of the gold disc.
+    int brown = 0, black = 0;
+    for (int y = 10; y < 30; ++y)
+        for (int x = 10; x < 30; ++x) {
+            const std::uint32_t p = sprites->goldCoinSprite.GetPixel(x, y);
+            const int r = p >> 16 & 0xFF, g = p >> 8 & 0xFF;
+            brown += r > 150 && r < 215 && g > 70 && g < 120;
+            black += r < 60 && g < 60;
+        }
+    EXPECT_GT(brown, 10);
+    EXPECT_GT(black, 3);
+}
+
+TEST_F(SpritesTest, LetteredCoinsShowALightLetterOnABlackShadowToItsRight)
+{
+    for (const TXBitmap* coin : {&sprites->coinOSprite, &sprites->coinXSprite}) {
+        double lightX = 0, blackX = 0;
+        int light = 0, black = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const std::uint32_t p = coin->GetPixel(x, y);
+                if (p == pixelWord(240, 240, 240)) { lightX += x; ++light; }
+                if (p == pixelWord(0, 0, 0)) { blackX += x; ++black; }
+            }
+        ASSERT_GT(light, 20);
+        ASSERT_GT(black, 10);
+        EXPECT_GT(blackX / black, lightX / light);
+        // The plain coin's rim stays where it was.
+        EXPECT_EQ(coin->GetPixel(20, 35), sprites->coinSprite.GetPixel(20, 35));
+    }
+    EXPECT_NE(sprites->coinOSprite.image(), sprites->coinXSprite.image());
+}
+
+TEST_F(SpritesTest, BallIsLitFromTheUpperLeftAndTheCanLeftOfItsCentre)
+{
+    const auto grey = [](std::uint32_t p) { return int(p >> 8 & 0xFF); };
+    const TXBitmap& ball = sprites->ballSprite;
+    EXPECT_GT(grey(ball.GetPixel(14, 14)), grey(ball.GetPixel(20, 20)));
+    EXPECT_GT(grey(ball.GetPixel(20, 20)), grey(ball.GetPixel(27, 27)));
+    const TXBitmap& can = sprites->canSprite;
+    EXPECT_GT(grey(can.GetPixel(15, 30)), grey(can.GetPixel(8, 30)));
+    EXPECT_GT(grey(can.GetPixel(15, 30)), grey(can.GetPixel(28, 30)));
+    EXPECT_GT(grey(can.GetPixel(8, 30)), grey(can.GetPixel(32, 30)));
+}
+
+// Board and scene in two plain colours, a screen that records what it was asked to show.
+class LayersTest : public ::testing::Test {
+protected:
+    static constexpr std::uint32_t boardColour = pixelWord(0, 128, 0);
+    static constexpr std::uint32_t sceneColour = pixelWord(0, 0, 200);
+    static constexpr std::uint32_t screenColour = pixelWord(255, 255, 255);
+
+    void SetUp() override
+    {
+        FillRect(layers.boardLayer, {0, 0, BoardLayers::width, BoardLayers::height}, boardColour);
+        FillRect(layers.sceneLayer, {0, 0, BoardLayers::width, BoardLayers::height}, sceneColour);
+        screen.onShown = [this](const QRect& r) { shown.push_back(r); };
+        layers.setScreen(&screen);
+    }
+
+    BoardLayers layers;
+    ImageScreen screen;
+    std::vector<QRect> shown;
+};
+
+TEST_F(LayersTest, NothingPendingCopiesNothing)
+{
+    layers.refreshScene();
+    layers.flushToScreen();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(layers.sceneLayer.GetPixel(100, 100), sceneColour);
+    EXPECT_EQ(imagePixel(screen.image(), 100, 100), screenColour);
+}
+
+TEST_F(LayersTest, TwoStepsAtOppositeCornersCopyTheRectangleSpanningBoth)
+{
+    TXBitmap& board = layers.boardLayer;
+    board.SetPenWidth(3);
+    board.Plot(2, 2);
+    layers.addBoardRect(board.ChangedRect);
+    board.Plot(638, 478);
+    layers.addBoardRect(board.ChangedRect);
+    layers.refreshScene();
+    EXPECT_FALSE(layers.boardPending);
+    EXPECT_EQ(layers.screenRegion, (TRect{0, 0, 641, 481}));
+    EXPECT_EQ(layers.sceneLayer.GetPixel(320, 240), boardColour);
+    EXPECT_EQ(imagePixel(screen.image(), 320, 240), screenColour);
+
+    layers.flushToScreen();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], QRect(0, 0, 641, 481));
+    EXPECT_EQ(imagePixel(screen.image(), 320, 240), boardColour);
+    EXPECT_EQ(imagePixel(screen.image(), 2, 2), 0u);
+    EXPECT_FALSE(layers.screenPending);
+}
+
+TEST_F(LayersTest, OnlyThePendingRectangleTravels)
+{
+    layers.addBoardRect({100, 100, 110, 110});
+    layers.refreshScene();
+    layers.flushToScreen();
+    EXPECT_EQ(imagePixel(screen.image(), 105, 105), boardColour);
+    EXPECT_EQ(imagePixel(screen.image(), 110, 105), screenColour);
+    EXPECT_EQ(layers.sceneLayer.GetPixel(110, 105), sceneColour);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], QRect(100, 100, 10, 10));
+}
+
+TEST_F(LayersTest, ForgetPendingDropsWhatWasAdded)
+{
+    layers.addDirtyRect({0, 0, 50, 50});
+    layers.addBoardRect({60, 60, 70, 70});
+    layers.forgetPending();
+    layers.refreshScene();
+    layers.flushToScreen();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(layers.sceneLayer.GetPixel(10, 10), sceneColour);
+    EXPECT_EQ(imagePixel(screen.image(), 10, 10), screenColour);
+}
+
+TEST_F(LayersTest, RefreshSceneWipesAPieceDrawnOnTheScene)
+{
+    Sprites sprites;
+    makeSprites(sprites);
+    layers.drawSprite(sprites.coinSprite, 100, 100);
+    // Transparent corners let the scene through; the disc lands.
+    EXPECT_EQ(layers.sceneLayer.GetPixel(100, 100), sceneColour);
+    EXPECT_EQ(layers.sceneLayer.GetPixel(120, 120), pixelWord(192, 192, 192));
+    layers.flushToScreen();
+    EXPECT_EQ(imagePixel(screen.image(), 120, 120), pixelWord(192, 192, 192));
+
+    // The next step: the piece's old square comes back from the board, and the screen follows.
+    layers.refreshScene();
+    EXPECT_EQ(layers.sceneLayer.GetPixel(120, 120), boardColour);
+    EXPECT_EQ(layers.sceneLayer.GetPixel(100, 100), boardColour);
+    EXPECT_EQ(layers.sceneLayer.GetPixel(99, 99), sceneColour);
+    layers.flushToScreen();
+    EXPECT_EQ(imagePixel(screen.image(), 120, 120), boardColour);
+    EXPECT_EQ(shown.back(), QRect(100, 100, 40, 40));
+}
+
+TEST_F(LayersTest, RegionsReachingPastTheBoardAreClipped)
+{
+    layers.addDirtyRect({-20, -20, 10, 10});
+    layers.addDirtyRect({630, 470, 700, 500});
+    layers.refreshScene();
+    layers.flushToScreen();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], QRect(0, 0, 641, 481));
+    EXPECT_EQ(imagePixel(screen.image(), 640, 480), boardColour);
+    EXPECT_EQ(imagePixel(screen.image(), 0, 0), boardColour);
+}
+
+TEST_F(LayersTest, ShowWholeBoardCopiesEverythingAndLeavesNothingPending)
+{
+    layers.addDirtyRect({0, 0, 5, 5});
+    layers.showWholeBoard();
+    EXPECT_FALSE(layers.boardPending);
+    EXPECT_FALSE(layers.screenPending);
+    EXPECT_EQ(layers.sceneLayer.GetPixel(400, 300), boardColour);
+    EXPECT_EQ(imagePixel(screen.image(), 400, 300), boardColour);
+}
+
+} // namespace
