@@ -22,6 +22,9 @@ constexpr std::array<std::uint16_t, 20> kLineStyles = {
 // billions of steps); only the steps that can reach the clip rectangle are computed.
 constexpr long long kMaxSteppedLine = 65535;
 
+// A gigabyte of pixels: larger surfaces are refused rather than attempted.
+constexpr long long kMaxPixels = 1LL << 28;
+
 } // namespace
 
 TRect RectUnion(const TRect& a, const TRect& b)
@@ -74,7 +77,8 @@ void TXBitmap::resize(int w, int h)
         return;
     QImage next;
     if (w > 0 && h > 0) {
-        next = QImage(w, h, QImage::Format_RGB32);
+        if ((long long)w * h <= kMaxPixels)
+            next = QImage(w, h, QImage::Format_RGB32);
         if (next.isNull()) {
             // Too large to allocate: the surface becomes empty instead of pointing at nothing.
             w = h = 0;
