@@ -26,6 +26,12 @@ const std::vector<Config> kConfigs = {
     {10, 10, 1, 0}, {10, 10, 0, 1}, {10, 10, 255, 19}, {0, 0, 3, 0}, {1, 1, 32, 1000}, {1, 7, -3, -1}, {641, 1, 6, 2},
 };
 
+// The mirror value; INT_MIN has none and maps to INT_MAX.
+int neg(int v)
+{
+    return v == INT_MIN ? INT_MAX : -v;
+}
+
 void expectChangedRectInsideClip(const TXBitmap& b)
 {
     const TRect c = b.ClipRect();
@@ -57,13 +63,13 @@ TEST(XBitmapHostile, PointsSpansAndStampsAnywhere)
                 b.SetPixel(x, y, 0x123456);
                 (void)b.GetPixel(x, y);
                 b.StampPen(x, y);
-                b.HSpan(x, y, -x, 0x777777);
-                b.VSpan(x, y, -y, 0x777777);
+                b.HSpan(x, y, neg(x), 0x777777);
+                b.VSpan(x, y, neg(y), 0x777777);
                 b.HSpan(INT_MIN, y, INT_MAX, 0x222222);
                 b.VSpan(x, INT_MIN, INT_MAX, 0x222222);
                 b.Plot(x, y);
                 expectChangedRectInsideClip(b);
-                b.SetChangedRect(x, y, -x, -y, 255);
+                b.SetChangedRect(x, y, neg(x), neg(y), 255);
                 expectChangedRectInsideClip(b);
             }
         EXPECT_EQ(b.Width(), c.width);
@@ -93,7 +99,7 @@ TEST(XBitmapHostile, EllipsesAndArcsOfAnyBoxAndRays)
             b.Filled = filled;
             for (int x1 : kValues)
                 for (int y1 : kValues) {
-                    b.Ellipse(x1, y1, -x1, -y1);
+                    b.Ellipse(x1, y1, neg(x1), neg(y1));
                     b.Ellipse(x1, y1, x1 + (x1 > 0 ? -7 : 7), y1 + (y1 > 0 ? -2000 : 1999));
                     expectChangedRectInsideClip(b);
                     b.Arc(x1, y1, x1 + (x1 > 0 ? -40 : 40), y1 + (y1 > 0 ? -10 : 10), x1, INT_MAX, INT_MIN, y1);
@@ -138,7 +144,7 @@ TEST(XBitmapHostile, RoundRectsOfAnyBoxAndRadius)
         for (int x1 : kValues)
             for (int y1 : kValues)
                 for (int r : {0, 5, 255}) {
-                    b.RoundRect(x1, y1, -x1, -y1, std::uint8_t(r));
+                    b.RoundRect(x1, y1, neg(x1), neg(y1), std::uint8_t(r));
                     b.RoundRect(x1, y1, x1, y1, std::uint8_t(r));
                     expectChangedRectInsideClip(b);
                 }

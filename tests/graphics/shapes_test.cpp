@@ -161,6 +161,32 @@ TEST(XBitmapArc, TwoArcsBetweenTheSameRaysMakeTheWholeOutline)
     }
 }
 
+TEST(XBitmapArc, WideOutlinesAreTheUnionOfPenStampsAtTheTracedPoints)
+{
+    struct Box {
+        int x1, y1, x2, y2;
+    };
+    for (const Box box : {Box{15, 15, 105, 105}, Box{-20, 30, 100, 90}, Box{40, 5, 80, 118}}) {
+        TXBitmap thin;
+        sizeSurface(thin, 200, 200);
+        thin.Filled = false;
+        thin.Ellipse(box.x1 + 40, box.y1 + 40, box.x2 + 40, box.y2 + 40);
+        PixelSet points;
+        for (auto [x, y] : inked(thin))
+            points.insert({x - 40, y - 40});
+        for (int penWidth : {3, 6, 11}) {
+            TXBitmap b;
+            sizeSurface(b, 120, 120);
+            paintMixedPriorities(b);
+            b.Filled = false;
+            b.SetPenWidth(penWidth);
+            b.SetPenPriority(1);
+            b.Ellipse(box.x1, box.y1, box.x2, box.y2);
+            EXPECT_TRUE(b.image() == stampsAt(points, 120, 120, penWidth, 1)) << box.x1 << " width " << penWidth;
+        }
+    }
+}
+
 TEST(XBitmapPolygon, ConcaveArrowIsFilledAndOutlined)
 {
     // The left arrow of the direction box.
