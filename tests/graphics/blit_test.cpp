@@ -48,6 +48,22 @@ TEST(XBitmapCopy, RectanglesReachingOutsideEitherImageAreClipped)
         }
 }
 
+TEST(XBitmapCopy, OverlappingCopyWithinOneSurfaceMovesTheOriginalPicture)
+{
+    TXBitmap b;
+    sizeSurface(b, 8, 8);
+    paintGradient(b);
+    const QImage before = b.image().copy();
+    CopyRect(b, 1, 1, b, {0, 0, 7, 7}); // down and right by one
+    for (int y = 1; y < 8; ++y)
+        for (int x = 1; x < 8; ++x)
+            EXPECT_EQ(b.image().pixel(x, y), before.pixel(x - 1, y - 1)) << x << "," << y;
+    CopyRect(b, 0, 0, b, {1, 1, 8, 8}); // and back up
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 7; ++x)
+            EXPECT_EQ(b.image().pixel(x, y), before.pixel(x, y)) << x << "," << y;
+}
+
 TEST(XBitmapCopy, TransparentDrawSkipsTheKeyColourOnly)
 {
     TXBitmap sprite;
