@@ -292,8 +292,6 @@ void TXBitmap::stamp(long long x, long long y)
         writeClipped(int(top + i), left + m_maskFrom[i], left + m_maskTo[i], m_penColor);
 }
 
-// A pixel that an earlier stamp of the same stroke covered already holds the pen colour (or refused
-// it by priority, and refuses it again), so writing only the new part gives the very same picture.
 void TXBitmap::buildStepOffsets(std::ptrdiff_t pitch)
 {
     for (int k = 0; k < 9; ++k) {
@@ -307,6 +305,8 @@ void TXBitmap::buildStepOffsets(std::ptrdiff_t pitch)
     m_offsetsPitch = pitch;
 }
 
+// A pixel that an earlier stamp of the same stroke covered already holds the pen colour (or refused
+// it by priority, and refuses it again), so writing only the new part gives the very same picture.
 void TXBitmap::stampAfter(long long x, long long y, Trail& trail)
 {
     const Trail last = trail;

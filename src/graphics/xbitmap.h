@@ -58,6 +58,7 @@ public:
     void SetHeight(int h);
 
     // Pen and fill state; each takes effect for the next drawing operation.
+    // Pen widths are 0..32 (larger values give 32); width 0 is no pen: outlines draw nothing, fills still do.
     void SetPenWidth(int w);
     void SetPenColor(TColor c);
     void SetPenPriority(int p);
@@ -75,7 +76,7 @@ public:
     const std::array<std::uint32_t, 32>& PenMask() const { return m_penMask; }
     TRect ClipRect() const { return m_clipRect; }
 
-    // Read and written directly by callers.
+    // Read and written directly by callers. LineEnds is kept but draws no arrowheads.
     bool Filled = true;
     std::uint8_t LineEnds = 0;
     TRect ChangedRect{-1, -1, -1, -1};
