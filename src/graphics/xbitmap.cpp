@@ -22,6 +22,9 @@ constexpr std::array<std::uint16_t, 20> kLineStyles = {
 // billions of steps); only the steps that can reach the clip rectangle are computed.
 constexpr long long kMaxSteppedLine = 65535;
 
+// A gigabyte of pixels: larger surfaces are refused rather than attempted.
+constexpr long long kMaxPixels = 1LL << 28;
+
 } // namespace
 
 TRect RectUnion(const TRect& a, const TRect& b)
@@ -74,7 +77,8 @@ void TXBitmap::resize(int w, int h)
         return;
     QImage next;
     if (w > 0 && h > 0) {
-        next = QImage(w, h, QImage::Format_RGB32);
+        if ((long long)w * h <= kMaxPixels)
+            next = QImage(w, h, QImage::Format_RGB32);
         if (next.isNull()) {
             // Too large to allocate: the surface becomes empty instead of pointing at nothing.
             w = h = 0;
@@ -132,6 +136,28 @@ void TXBitmap::SetPenWidth(int w)
         const std::uint32_t bits = m_penMask[i];
         m_maskFrom[i] = std::int8_t(bits ? std::countr_zero(bits) : 0);
         m_maskTo[i] = std::int8_t(bits ? 31 - std::countl_zero(bits) : -1);
+    }
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            StepRuns& step = m_stepRuns[(dy + 1) * 3 + dx + 1];
+            step.count = 0;
+            m_offsetsPitch = -1; // rebuilt on the next use
+            const auto add = [&step](int row, int from, int to) {
+                if (from <= to)
+                    step.runs[step.count++] = {std::int8_t(row), std::int8_t(from), std::int8_t(to)};
+            };
+            for (int i = 0; i < w; ++i) {
+                const int a = m_maskFrom[i];
+                const int b = m_maskTo[i];
+                const int j = i + dy;
+                if (j < 0 || j >= w || m_maskTo[j] - dx < a || m_maskFrom[j] - dx > b) {
+                    add(i, a, b);
+                    continue;
+                }
+                add(i, a, std::min(b, m_maskFrom[j] - dx - 1));
+                add(i, std::max(a, m_maskTo[j] - dx + 1), b);
+            }
+        }
     }
 }
 
@@ -244,6 +270,14 @@ void TXBitmap::StampPen(int x, int y)
     stamp(x, y);
 }
 
+inline void TXBitmap::writeClipped(int y, long long from, long long to, std::uint32_t colour)
+{
+    from = std::max(from, (long long)m_clipRect.Left);
+    to = std::min(to, (long long)m_clipRect.Right - 1);
+    if (from <= to)
+        writeRun(row(y) + from, std::size_t(to - from + 1), colour);
+}
+
 void TXBitmap::stamp(long long x, long long y)
 {
     const TRect& c = m_clipRect;
@@ -254,11 +288,67 @@ void TXBitmap::stamp(long long x, long long y)
         return;
     const int i0 = int(std::max<long long>(0, c.Top - top));
     const int i1 = int(std::min<long long>(w, c.Bottom - top));
-    for (int i = i0; i < i1; ++i) {
-        const long long from = std::max(left + m_maskFrom[i], (long long)c.Left);
-        const long long to = std::min(left + m_maskTo[i], (long long)c.Right - 1);
-        if (from <= to)
-            writeRun(row(int(top + i)) + from, std::size_t(to - from + 1), m_penColor);
+    for (int i = i0; i < i1; ++i)
+        writeClipped(int(top + i), left + m_maskFrom[i], left + m_maskTo[i], m_penColor);
+}
+
+void TXBitmap::buildStepOffsets(std::ptrdiff_t pitch)
+{
+    for (int k = 0; k < 9; ++k) {
+        std::vector<std::ptrdiff_t>& offsets = m_stepOffsets[k];
+        offsets.clear();
+        const StepRuns& step = m_stepRuns[k];
+        for (int i = 0; i < step.count; ++i)
+            for (int j = step.runs[i].from; j <= step.runs[i].to; ++j)
+                offsets.push_back(step.runs[i].row * pitch + j);
+    }
+    m_offsetsPitch = pitch;
+}
+
+// A pixel that an earlier stamp of the same stroke covered already holds the pen colour (or refused
+// it by priority, and refuses it again), so writing only the new part gives the very same picture.
+void TXBitmap::stampAfter(long long x, long long y, Trail& trail)
+{
+    const Trail last = trail;
+    trail = {true, x, y};
+    const int w = m_penWidth;
+    if (!last.any || w <= 2) {
+        stamp(x, y);
+        return;
+    }
+    const long long dx = x - last.x;
+    const long long dy = y - last.y;
+    if (dx < -1 || dx > 1 || dy < -1 || dy > 1) {
+        stamp(x, y);
+        return;
+    }
+    const TRect& c = m_clipRect;
+    const long long left = x - m_penRadius;
+    const long long top = y - m_penRadius;
+    const StepRuns& step = m_stepRuns[(dy + 1) * 3 + dx + 1];
+    if (left >= c.Left && left + w <= c.Right && top >= c.Top && top + w <= c.Bottom) {
+        const std::ptrdiff_t pitch = m_rowStride == 0 ? 0 : -m_rowStride / std::ptrdiff_t(sizeof(std::uint32_t));
+        if (pitch != m_offsetsPitch)
+            buildStepOffsets(pitch);
+        std::uint32_t* corner = row(int(top)) + left;
+        const std::uint32_t word = m_penColor | kOpaque;
+        const std::uint32_t prio = m_penPriority;
+        const std::vector<std::ptrdiff_t>& offsets = m_stepOffsets[(dy + 1) * 3 + dx + 1];
+        if (prio == 0) {
+            for (const std::ptrdiff_t o : offsets)
+                corner[o] = word;
+        } else {
+            for (const std::ptrdiff_t o : offsets)
+                if ((corner[o] & 3) >= prio)
+                    corner[o] = word;
+        }
+        return;
+    }
+    for (int k = 0; k < step.count; ++k) {
+        const Run& r = step.runs[k];
+        const long long yy = top + r.row;
+        if (yy >= c.Top && yy < c.Bottom)
+            writeClipped(int(yy), left + r.from, left + r.to, m_penColor);
     }
 }
 
@@ -304,7 +394,8 @@ void TXBitmap::StampLine(int x1, int y1, int x2, int y2)
         traceLine(x1, y1, x2, y2, false);
 }
 
-void TXBitmap::traceLine(int x1, int y1, int x2, int y2, bool dashed)
+// Flattened: the per-step stamp is the whole cost of a line, so it is inlined into the loop.
+[[gnu::flatten]] void TXBitmap::traceLine(int x1, int y1, int x2, int y2, bool dashed)
 {
     const long long dx = (long long)x2 - x1;
     const long long dy = (long long)y2 - y1;
@@ -324,9 +415,10 @@ void TXBitmap::traceLine(int x1, int y1, int x2, int y2, bool dashed)
         float fy = float(y1);
         long long x = x1;
         long long y = y1;
+        Trail trail;
         for (long long k = 0; k <= n; ++k) {
             if (solid || dashPasses(k))
-                stamp(x, y);
+                stampAfter(x, y, trail);
             fx += xStep;
             fy += yStep;
             x = truncClamped(double(fx) + 0.5);
@@ -347,14 +439,15 @@ void TXBitmap::traceLine(int x1, int y1, int x2, int y2, bool dashed)
     const long long kFrom = std::max(0LL, std::min(kA, kB));
     const long long kTo = std::min(n, std::max(kA, kB));
     const double slope = double(minorDelta) / double(n);
+    Trail trail;
     for (long long k = kFrom; k <= kTo; ++k) {
         if (!solid && !dashPasses(k))
             continue;
         const long long major = major1 + sign * k;
         const long long minor = truncClamped(double(minor1) + double(k) * slope + 0.5);
         if (yMajor)
-            stamp(minor, major);
+            stampAfter(minor, major, trail);
         else
-            stamp(major, minor);
+            stampAfter(major, minor, trail);
     }
 }

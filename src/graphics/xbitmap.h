@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 // A rectangle with Right and Bottom exclusive; it may be empty or inverted.
 struct TRect {
@@ -57,6 +58,7 @@ public:
     void SetHeight(int h);
 
     // Pen and fill state; each takes effect for the next drawing operation.
+    // Pen widths are 0..32 (larger values give 32); width 0 is no pen: outlines draw nothing, fills still do.
     void SetPenWidth(int w);
     void SetPenColor(TColor c);
     void SetPenPriority(int p);
@@ -74,7 +76,7 @@ public:
     const std::array<std::uint32_t, 32>& PenMask() const { return m_penMask; }
     TRect ClipRect() const { return m_clipRect; }
 
-    // Read and written directly by callers.
+    // Read and written directly by callers. LineEnds is kept but draws no arrowheads.
     bool Filled = true;
     std::uint8_t LineEnds = 0;
     TRect ChangedRect{-1, -1, -1, -1};
@@ -111,7 +113,16 @@ private:
     std::uint32_t* row(int y) const { return reinterpret_cast<std::uint32_t*>(m_row0 - std::ptrdiff_t(y) * m_rowStride); }
     void prepare();
     bool dashPasses(long long k) const;
+    // The last pen stamp of a line or curve: the next stamp only writes what that one did not cover.
+    struct Trail {
+        bool any = false;
+        long long x = 0;
+        long long y = 0;
+    };
     void stamp(long long x, long long y);
+    void stampAfter(long long x, long long y, Trail& trail);
+    void writeClipped(int y, long long from, long long to, std::uint32_t colour);
+    void buildStepOffsets(std::ptrdiff_t pitch);
     void hspan(long long x1, long long y, long long x2, std::uint32_t colour);
     void vspan(long long x, long long y1, long long y2, std::uint32_t colour);
     void setChangedRect(long long x1, long long y1, long long x2, long long y2, int m);
@@ -131,6 +142,21 @@ private:
     // First and last covered column of every mask row (the disc is convex, so each row is one run).
     std::array<std::int8_t, 32> m_maskFrom{};
     std::array<std::int8_t, 32> m_maskTo{};
+    // For a stamp one step (dx, dy in -1..1) from the last one: the runs of pixels the last one did
+    // not cover, relative to the new stamp's corner. Index (dy + 1) * 3 + dx + 1.
+    struct Run {
+        std::int8_t row;
+        std::int8_t from;
+        std::int8_t to;
+    };
+    struct StepRuns {
+        std::array<Run, 64> runs;
+        int count = 0;
+    };
+    std::array<StepRuns, 9> m_stepRuns{};
+    // The same new pixels as word offsets from the stamp's corner, for the row pitch they were made for.
+    std::array<std::vector<std::ptrdiff_t>, 9> m_stepOffsets;
+    std::ptrdiff_t m_offsetsPitch = -1;
     std::uint16_t m_lineStyle = 0xFFFF;
 
     int m_width = 0;

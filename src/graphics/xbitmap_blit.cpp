@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 using namespace xbitmap_internal;
 
 namespace {
@@ -81,13 +85,20 @@ void CopyRect(QImage& dest, int dx, int dy, const QImage& src, const TRect& srcR
     if (!clipBlit(dest, dx, dy, src, srcRect, b))
         return;
     const bool sameBuffer = dest.constBits() == src.constBits();
-    for (int i = 0; i < b.h; ++i) {
+    // Row pointers once per copy: this runs for every changed rectangle of every animation tick.
+    std::uint8_t* to = dest.bits() + std::ptrdiff_t(b.dy) * dest.bytesPerLine() + std::ptrdiff_t(b.dx) * 4;
+    const std::uint8_t* from = src.constBits() + std::ptrdiff_t(b.sy) * src.bytesPerLine() + std::ptrdiff_t(b.sx) * 4;
+    std::ptrdiff_t toPitch = dest.bytesPerLine();
+    std::ptrdiff_t fromPitch = src.bytesPerLine();
+    if (sameBuffer && b.dy > b.sy) {
         // Overlapping copies within one image run bottom-up when moving down, like a platform blit.
-        const int k = (sameBuffer && b.dy > b.sy) ? b.h - 1 - i : i;
-        const auto* from = reinterpret_cast<const std::uint32_t*>(src.constScanLine(b.sy + k)) + b.sx;
-        auto* to = reinterpret_cast<std::uint32_t*>(dest.scanLine(b.dy + k)) + b.dx;
-        std::memmove(to, from, std::size_t(b.w) * 4);
+        to += (b.h - 1) * toPitch;
+        from += (b.h - 1) * fromPitch;
+        toPitch = -toPitch;
+        fromPitch = -fromPitch;
     }
+    for (int i = 0; i < b.h; ++i, to += toPitch, from += fromPitch)
+        std::memmove(to, from, std::size_t(b.w) * 4);
 }
 
 void CopyRect(TXBitmap& dest, int dx, int dy, const TXBitmap& src, const TRect& srcRect)
@@ -113,10 +124,29 @@ void DrawTransparent(QImage& dest, int x, int y, const QImage& src, std::uint32_
     if (!clipBlit(dest, x, y, src, {0, 0, src.width(), src.height()}, b))
         return;
     key &= 0xFFFFFFu;
-    for (int i = 0; i < b.h; ++i) {
-        const auto* from = reinterpret_cast<const std::uint32_t*>(src.constScanLine(b.sy + i)) + b.sx;
-        auto* to = reinterpret_cast<std::uint32_t*>(dest.scanLine(b.dy + i)) + b.dx;
-        for (int j = 0; j < b.w; ++j) {
+    const std::ptrdiff_t toPitch = dest.bytesPerLine();
+    const std::ptrdiff_t fromPitch = src.bytesPerLine();
+    std::uint8_t* toRow = dest.bits() + std::ptrdiff_t(b.dy) * toPitch + std::ptrdiff_t(b.dx) * 4;
+    const std::uint8_t* fromRow = src.constBits() + std::ptrdiff_t(b.sy) * fromPitch + std::ptrdiff_t(b.sx) * 4;
+#ifdef __SSE2__
+    const __m128i keys = _mm_set1_epi32(int(key));
+    const __m128i rgb = _mm_set1_epi32(0xFFFFFF);
+    const __m128i opaque = _mm_set1_epi32(int(kOpaque));
+#endif
+    for (int i = 0; i < b.h; ++i, toRow += toPitch, fromRow += fromPitch) {
+        auto* to = reinterpret_cast<std::uint32_t*>(toRow);
+        const auto* from = reinterpret_cast<const std::uint32_t*>(fromRow);
+        int j = 0;
+#ifdef __SSE2__
+        for (; j + 4 <= b.w; j += 4) {
+            const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + j));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + j));
+            const __m128i skip = _mm_cmpeq_epi32(_mm_and_si128(s, rgb), keys);
+            const __m128i out = _mm_or_si128(_mm_and_si128(skip, d), _mm_andnot_si128(skip, _mm_or_si128(s, opaque)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + j), out);
+        }
+#endif
+        for (; j < b.w; ++j) {
             const std::uint32_t p = from[j];
             if ((p & 0xFFFFFFu) != key)
                 to[j] = p | kOpaque;

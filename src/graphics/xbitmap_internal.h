@@ -6,9 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace xbitmap_internal {
 
@@ -38,28 +35,25 @@ inline int clampToInt(long long v)
     return int(std::clamp<long long>(v, INT_MIN, INT_MAX));
 }
 
+// Long runs (fills): SIMD, out of line.
+void writeLongRun(std::uint32_t* p, std::size_t n, std::uint32_t word, std::uint32_t prio);
+
 // Writes colour over n pixels, each only where the pixel's priority >= the colour's priority.
+// Pen stamps write a few pixels per row, so short runs stay a plain inline loop.
 inline void writeRun(std::uint32_t* p, std::size_t n, std::uint32_t colour)
 {
     const std::uint32_t prio = colour & 3;
     const std::uint32_t word = colour | kOpaque;
-    if (prio == 0) {
-        std::fill_n(p, n, word);
+    if (n >= 8) {
+        writeLongRun(p, n, word, prio);
         return;
     }
-    std::size_t i = 0;
-#ifdef __SSE2__
-    const __m128i words = _mm_set1_epi32(int(word));
-    const __m128i three = _mm_set1_epi32(3);
-    const __m128i below = _mm_set1_epi32(int(prio) - 1);
-    for (; i + 4 <= n; i += 4) {
-        const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        const __m128i pass = _mm_cmpgt_epi32(_mm_and_si128(old, three), below);
-        const __m128i out = _mm_or_si128(_mm_and_si128(pass, words), _mm_andnot_si128(pass, old));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), out);
+    if (prio == 0) {
+        for (std::size_t i = 0; i < n; ++i)
+            p[i] = word;
+        return;
     }
-#endif
-    for (; i < n; ++i)
+    for (std::size_t i = 0; i < n; ++i)
         if ((p[i] & 3) >= prio)
             p[i] = word;
 }

@@ -100,6 +100,7 @@ void TXBitmap::traceArc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, 
     const double da = double(a);
     const double db = double(b);
     long long k = 0;
+    Trail trail;
     do {
         long long px = 0;
         long long py = 0;
@@ -114,7 +115,7 @@ void TXBitmap::traceArc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, 
             px = cur.seg == 1 ? -h : h;
         }
         if (dashPasses(k))
-            stamp(cx + px, cy + py);
+            stampAfter(cx + px, cy + py, trail);
         cur.param += (cur.seg == 0 || cur.seg == 3) ? -1 : 1;
         normalise(cur);
         ++k;

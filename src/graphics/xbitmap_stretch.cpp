@@ -87,7 +87,8 @@ void TXBitmap::StretchCopy(const TRect& destRect, const TXBitmap& source, const 
     if (q0 >= q1 || r0 >= r1)
         return;
 
-    prepare(); // before reading: the source may be this very surface
+    // A row is written after all its sources are read; the source is expected to be another surface.
+    prepare();
     const long long sl = sourceRect.Left;
     const long long st = sourceRect.Top;
     std::vector<float> colWeights;
@@ -102,28 +103,44 @@ void TXBitmap::StretchCopy(const TRect& destRect, const TXBitmap& source, const 
         rows.push_back(cover(r, f, st, source.m_height, rowWeights));
 
     const double a = double(A);
+    const std::size_t width = cols.size();
+    std::vector<float> sums(width * 3);
     for (long long r = r0; r < r1; ++r) {
         const Coverage& rc = rows[std::size_t(r - r0)];
-        std::uint32_t* out = row(int(dt + r));
-        for (long long q = q0; q < q1; ++q) {
-            const Coverage& cc = cols[std::size_t(q - q0)];
-            const float* wxs = colWeights.data() + cc.weightAt;
-            float sumR = 0;
-            float sumG = 0;
-            float sumB = 0;
-            for (std::size_t iv = 0; iv < rc.count; ++iv) {
-                const double awy = a * double(rowWeights[rc.weightAt + iv]);
-                const auto* src = reinterpret_cast<const std::uint32_t*>(
-                                      source.m_image.constScanLine(int(st + rc.first + (long long)iv)))
-                                  + (sl + cc.first);
+        std::fill(sums.begin(), sums.end(), 0.0f);
+        // Source rows outermost and destination columns next: each column keeps its own order of
+        // terms (rows, then columns, as the filter defines it) while neighbouring columns' sums,
+        // which do not depend on each other, overlap in the processor.
+        for (std::size_t iv = 0; iv < rc.count; ++iv) {
+            const double awy = a * double(rowWeights[rc.weightAt + iv]);
+            const auto* srcRow = reinterpret_cast<const std::uint32_t*>(
+                                     source.m_image.constScanLine(int(st + rc.first + (long long)iv)))
+                                 + sl;
+            for (std::size_t iq = 0; iq < width; ++iq) {
+                const Coverage& cc = cols[iq];
+                const float* wxs = colWeights.data() + cc.weightAt;
+                const std::uint32_t* src = srcRow + cc.first;
+                float sumR = sums[3 * iq];
+                float sumG = sums[3 * iq + 1];
+                float sumB = sums[3 * iq + 2];
                 for (std::size_t iu = 0; iu < cc.count; ++iu) {
-                    const float weight = float(awy * double(wxs[iu]));
+                    const double weight = double(float(awy * double(wxs[iu])));
                     const std::uint32_t p = src[iu];
-                    sumR = float(double(sumR) + double(p >> 16 & 0xFF) * double(weight));
-                    sumG = float(double(sumG) + double(p >> 8 & 0xFF) * double(weight));
-                    sumB = float(double(sumB) + double(p & 0xFF) * double(weight));
+                    sumR = float(double(sumR) + double(p >> 16 & 0xFF) * weight);
+                    sumG = float(double(sumG) + double(p >> 8 & 0xFF) * weight);
+                    sumB = float(double(sumB) + double(p & 0xFF) * weight);
                 }
+                sums[3 * iq] = sumR;
+                sums[3 * iq + 1] = sumG;
+                sums[3 * iq + 2] = sumB;
             }
+        }
+        std::uint32_t* out = row(int(dt + r)) + dl + q0;
+        for (std::size_t iq = 0; iq < width; ++iq) {
+            const Coverage& cc = cols[iq];
+            float sumR = sums[3 * iq];
+            float sumG = sums[3 * iq + 1];
+            float sumB = sums[3 * iq + 2];
             if (rc.outside != 0 || cc.outside != 0) {
                 // Source pixels beyond the bitmap read as white.
                 const double cAll = cc.inside + cc.outside;
@@ -132,8 +149,8 @@ void TXBitmap::StretchCopy(const TRect& destRect, const TXBitmap& source, const 
                 sumG = float(double(sumG) + white);
                 sumB = float(double(sumB) + white);
             }
-            out[dl + q] = std::uint32_t(channel(sumB)) | std::uint32_t(channel(sumG)) << 8
-                          | std::uint32_t(channel(sumR)) << 16 | kOpaque;
+            out[iq] = std::uint32_t(channel(sumB)) | std::uint32_t(channel(sumG)) << 8
+                      | std::uint32_t(channel(sumR)) << 16 | kOpaque;
         }
     }
 }

@@ -293,6 +293,39 @@ TEST(XBitmapLine, DashTestUsesSinglePrecisionReciprocalOfTheWidth)
     EXPECT_EQ(b.GetPixel(10 + 51 - 12, 40), 0u);
 }
 
+TEST(XBitmapLine, WideLinesAreTheUnionOfPenStampsAtTheirPoints)
+{
+    // Wide strokes only write what the previous stamp did not cover; the picture must be exactly
+    // that of a full stamp at every point (the points come from the same line at width 1).
+    const int w = 60;
+    const int h = 50;
+    struct Ends {
+        int x1, y1, x2, y2;
+    };
+    // All points lie on a 200 x 200 surface; the 60 x 50 test surface clips several of them.
+    const Ends lines[] = {{5, 5, 55, 40}, {55, 45, 3, 2}, {30, 0, 35, 160}, {0, 48, 170, 1},
+                          {10, 25, 50, 25}, {40, 3, 40, 47}, {2, 47, 47, 2}, {158, 10, 1, 12}};
+    for (const Ends& e : lines) {
+        TXBitmap thin;
+        sizeSurface(thin, 200, 200);
+        thin.Line(e.x1, e.y1, e.x2, e.y2);
+        const PixelSet points = inked(thin);
+        for (int penWidth : {3, 4, 6, 8, 13, 32}) {
+            for (int priority : {0, 2}) {
+                TXBitmap b;
+                sizeSurface(b, w, h);
+                paintMixedPriorities(b);
+                b.SetPenWidth(penWidth);
+                b.SetPenPriority(priority);
+                b.Line(e.x1, e.y1, e.x2, e.y2);
+                EXPECT_TRUE(b.image() == stampsAt(points, w, h, penWidth, priority))
+                    << e.x1 << "," << e.y1 << " -> " << e.x2 << "," << e.y2 << " width " << penWidth
+                    << " priority " << priority;
+            }
+        }
+    }
+}
+
 TEST(XBitmapLine, StampLineIsNeverDashedAndLeavesChangedRectAlone)
 {
     TXBitmap b;

@@ -1,0 +1,151 @@
+// Tests of StretchCopy: the box filter's averages, its single scale, white beyond the source, raw writes.
+#include "graphics/xbitmap.h"
+#include "pixels.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+int red(std::uint32_t p) { return int(p >> 16 & 0xFF); }
+int green(std::uint32_t p) { return int(p >> 8 & 0xFF); }
+int blue(std::uint32_t p) { return int(p & 0xFF); }
+
+// A source whose pixels all differ: channels from the coordinates.
+std::uint32_t sourcePixel(int x, int y)
+{
+    return pixelWord((x * 7 + y * 3) & 0xFF, (x * 13 + y * 29) & 0xFF, (x * y + 11) & 0xFF);
+}
+
+} // namespace
+
+TEST(XBitmapStretchCopy, ShrinkToAThirdAveragesEachThreeByThreeBlock)
+{
+    TXBitmap src;
+    sizeSurface(src, 120, 120);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 120; ++x)
+            src.SetPixel(x, y, sourcePixel(x, y));
+    TXBitmap dst;
+    sizeSurface(dst, 40, 40);
+    dst.StretchCopy({0, 0, 40, 40}, src, {0, 0, 120, 120});
+    for (int r = 0; r < 40; ++r) {
+        for (int q = 0; q < 40; ++q) {
+            int sum[3] = {0, 0, 0};
+            for (int v = 0; v < 3; ++v)
+                for (int u = 0; u < 3; ++u) {
+                    const std::uint32_t p = src.GetPixel(3 * q + u, 3 * r + v);
+                    sum[0] += red(p);
+                    sum[1] += green(p);
+                    sum[2] += blue(p);
+                }
+            const std::uint32_t got = dst.GetPixel(q, r);
+            // The truncated single-precision sum may fall one below the exact mean.
+            const int channels[3] = {red(got), green(got), blue(got)};
+            for (int c = 0; c < 3; ++c) {
+                const int mean = sum[c] / 9;
+                EXPECT_TRUE(channels[c] == mean || channels[c] == mean - 1)
+                    << q << "," << r << " channel " << c << ": " << channels[c] << " vs " << sum[c] / 9.0;
+            }
+        }
+    }
+}
+
+TEST(XBitmapStretchCopy, KnownBlocksKeepTheirAverage)
+{
+    TXBitmap src;
+    sizeSurface(src, 6, 3);
+    src.SetPixel(1, 1, 0); // one black pixel in the first white block
+    for (int y = 0; y < 3; ++y)
+        for (int x = 3; x < 6; ++x)
+            src.SetPixel(x, y, pixelWord(30, 60, 90));
+    TXBitmap dst;
+    sizeSurface(dst, 2, 1);
+    dst.StretchCopy({0, 0, 2, 1}, src, {0, 0, 6, 3});
+    EXPECT_EQ(dst.GetPixel(0, 0), pixelWord(226, 226, 226)); // 255 * 8 / 9 = 226.7
+    const std::uint32_t uniform = dst.GetPixel(1, 0);
+    EXPECT_LE(std::abs(red(uniform) - 30) + std::abs(green(uniform) - 60) + std::abs(blue(uniform) - 90), 3);
+    EXPECT_LE(red(uniform), 30);
+}
+
+TEST(XBitmapStretchCopy, UniformWhiteStaysWhiteWithinOneStep)
+{
+    TXBitmap src;
+    sizeSurface(src, 120, 180);
+    TXBitmap dst;
+    sizeSurface(dst, 40, 60);
+    dst.StretchCopy({0, 0, 40, 60}, src, {0, 0, 120, 180});
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const std::uint32_t p = dst.GetPixel(x, y);
+            EXPECT_GE(red(p), 254);
+            EXPECT_GE(green(p), 254);
+            EXPECT_GE(blue(p), 254);
+        }
+}
+
+TEST(XBitmapStretchCopy, HalfCoveredEdgePixelComesOutMidGrey)
+{
+    TXBitmap src;
+    sizeSurface(src, 2, 2);
+    src.SetPixel(0, 0, 0);
+    src.SetPixel(0, 1, 0);
+    TXBitmap dst;
+    sizeSurface(dst, 1, 1);
+    dst.StretchCopy({0, 0, 1, 1}, src, {0, 0, 2, 2});
+    EXPECT_EQ(dst.GetPixel(0, 0), pixelWord(127, 127, 127));
+}
+
+TEST(XBitmapStretchCopy, OneScaleForBothAxesLeavesTheRestOfTheDestination)
+{
+    TXBitmap src;
+    sizeSurface(src, 120, 60);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 120; ++x)
+            src.SetPixel(x, y, 0);
+    TXBitmap dst;
+    sizeSurface(dst, 40, 40);
+    FillRect(dst, {0, 0, 40, 40}, pixelWord(0, 255, 0));
+    dst.StretchCopy({0, 0, 40, 40}, src, {0, 0, 120, 60});
+    EXPECT_EQ(dst.GetPixel(0, 0), 0u);
+    EXPECT_EQ(dst.GetPixel(39, 19), 0u);
+    EXPECT_EQ(dst.GetPixel(39, 20), pixelWord(0, 255, 0));
+    EXPECT_EQ(dst.GetPixel(0, 39), pixelWord(0, 255, 0));
+}
+
+TEST(XBitmapStretchCopy, SourceBeyondTheBitmapReadsWhite)
+{
+    TXBitmap src;
+    sizeSurface(src, 2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            src.SetPixel(x, y, 0);
+    TXBitmap dst;
+    sizeSurface(dst, 2, 2);
+    dst.StretchCopy({0, 0, 2, 2}, src, {0, 0, 4, 4}); // each destination pixel covers 2 x 2
+    EXPECT_EQ(dst.GetPixel(0, 0), 0u);
+    EXPECT_EQ(dst.GetPixel(1, 0), 0xFFFFFFu);
+    EXPECT_EQ(dst.GetPixel(1, 1), 0xFFFFFFu);
+
+    TXBitmap one;
+    sizeSurface(one, 1, 1);
+    one.StretchCopy({0, 0, 1, 1}, src, {-1, 0, 1, 2}); // half outside on the left
+    EXPECT_EQ(one.GetPixel(0, 0), pixelWord(127, 127, 127));
+}
+
+TEST(XBitmapStretchCopy, WritesRawWordsAtTheDestinationCorner)
+{
+    TXBitmap src;
+    sizeSurface(src, 3, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            src.SetPixel(x, y, pixelWord(9, 9, 8)); // priority 0
+    TXBitmap dst;
+    dst.SetPixel(5, 4, pixelWord(1, 1, 0)); // priority 0 would refuse a priority-test write
+    dst.StretchCopy({5, 4, 6, 5}, src, {0, 0, 3, 3});
+    const std::uint32_t p = dst.GetPixel(5, 4);
+    EXPECT_TRUE(p == pixelWord(9, 9, 8) || p == pixelWord(8, 8, 7)) << std::hex << p;
+    EXPECT_EQ(inked(dst), (PixelSet{{5, 4}}));
+    EXPECT_EQ(dst.ChangedRect, (TRect{-1, -1, -1, -1}));
+}
