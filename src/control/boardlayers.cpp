@@ -35,15 +35,21 @@ void paintLarge(TXBitmap& sprite, int width, int height, Paint paint)
     snapToKey(sprite);
 }
 
-void coinBase(TXBitmap& b)
+// A disc 90 pixels across with a 6-pixel rim, in the middle of a 120 x 120 surface.
+void disc(TXBitmap& b, TColor rim, TColor face)
 {
     b.SetPenPriority(0);
     b.SetFillPriority(0);
     b.Filled = true;
-    b.SetPenColor(rgbColor(224, 128, 0));
+    b.SetPenColor(rim);
     b.SetPenWidth(6);
-    b.SetFillColor(rgbColor(192, 192, 192));
+    b.SetFillColor(face);
     b.Ellipse(15, 15, 105, 105);
+}
+
+void coinBase(TXBitmap& b)
+{
+    disc(b, rgbColor(224, 128, 0), rgbColor(192, 192, 192));
 }
 
 void letteredCoin(TXBitmap& sprite, const QString& letter)
@@ -96,13 +102,7 @@ void makeSprites(Sprites& s)
     letteredCoin(s.coinXSprite, QStringLiteral("X"));
 
     paintLarge(s.goldCoinSprite, 40, 40, [](TXBitmap& b) {
-        b.SetPenPriority(0);
-        b.SetFillPriority(0);
-        b.Filled = true;
-        b.SetPenColor(rgbColor(128, 128, 128));
-        b.SetPenWidth(6);
-        b.SetFillColor(rgbColor(255, 176, 0));
-        b.Ellipse(15, 15, 105, 105);
+        disc(b, rgbColor(128, 128, 128), rgbColor(255, 176, 0));
         const QFont font = fontByCellHeight(QStringLiteral("Arial"), 80, true);
         const QString euro(QChar(0x20AC));
         writeText(b, font, Qt::black, 40, 23, euro);

@@ -11,6 +11,17 @@ using namespace xbitmap_internal;
 
 namespace {
 
+// Centre and half axes of the ellipse in a box; boxes that are flat or absurdly large draw nothing.
+struct EllipseBox {
+    long long cx, cy, a, b;
+    EllipseBox(int x1, int y1, int x2, int y2)
+        : cx(((long long)x1 + x2) / 2), cy(((long long)y1 + y2) / 2), a(std::llabs((long long)x2 - x1) / 2),
+          b(std::llabs((long long)y2 - y1) / 2)
+    {
+    }
+    bool drawable() const { return a != 0 && b != 0 && a <= 1000 && b <= 1000; }
+};
+
 // Position on the ellipse outline: one of four segments and the parameter that runs along it.
 struct ArcPos {
     int seg = 0;
@@ -48,12 +59,10 @@ bool segmentsMeet(const Vec& p, const Vec& d, const Vec& q, const Vec& e)
 void TXBitmap::traceArc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
     setChangedRect(x1, y1, x2, y2, m_penWidth / 2 + 2);
-    const long long cx = ((long long)x1 + x2) / 2;
-    const long long cy = ((long long)y1 + y2) / 2;
-    const long long a = std::llabs((long long)x2 - x1) / 2;
-    const long long b = std::llabs((long long)y2 - y1) / 2;
-    if (a == 0 || b == 0 || a > 1000 || b > 1000)
+    const EllipseBox box(x1, y1, x2, y2);
+    if (!box.drawable())
         return;
+    const auto [cx, cy, a, b] = box;
     const double s = std::sqrt(double(a * a + b * b));
     const long long X = (long long)(double(a * a) / s + 0.5);
     const long long Y = (long long)(double(b * b) / s + 0.5);
@@ -126,12 +135,10 @@ void TXBitmap::Ellipse(int x1, int y1, int x2, int y2)
 {
     prepare();
     if (Filled) {
-        const long long cx = ((long long)x1 + x2) / 2;
-        const long long cy = ((long long)y1 + y2) / 2;
-        const long long a = std::llabs((long long)x2 - x1) / 2;
-        const long long b = std::llabs((long long)y2 - y1) / 2;
-        if (a == 0 || b == 0 || a > 1000 || b > 1000)
+        const EllipseBox box(x1, y1, x2, y2);
+        if (!box.drawable())
             return;
+        const auto [cx, cy, a, b] = box;
         const double da = double(a);
         const double db = double(b);
         for (long long i = -b; i <= b; ++i) {

@@ -50,14 +50,14 @@ struct FakeGame : GameModule {
 
 const QColor blue(0, 0, 240), red(255, 0, 0), grey(96, 96, 96), green(0, 192, 0), magenta(255, 0, 255);
 
-class Controller : public ::testing::Test {
-protected:
+// A started controller with a recording view, an empty store and nine fake games.
+struct Rig {
     RecordingView view;
     PlayerStore store{QString()};
     GameControl control{view, store};
     std::array<FakeGame, gameCount> games;
 
-    void SetUp() override
+    Rig()
     {
         std::array<GameModule*, gameCount> modules{};
         for (int g = 0; g < gameCount; ++g) modules[g] = &games[g];
@@ -65,6 +65,10 @@ protected:
         control.clock = [] { return 46000.0; };
         control.controllerStart();
     }
+};
+
+class Controller : public ::testing::Test, protected Rig {
+protected:
     void choose(const QString& name, bool fromList, const QString& password = "")
     {
         view.name = name;
@@ -148,15 +152,11 @@ TEST_F(Controller, StateTable)
         {stPlayerMove, 200, false, stPlayerMove, nullptr, {}, 2, false},
     };
     for (const Row& row : rows) {
-        RecordingView freshView;
-        PlayerStore freshStore{QString()};
-        GameControl c(freshView, freshStore);
-        std::array<FakeGame, gameCount> fakes;
-        std::array<GameModule*, gameCount> modules{};
-        for (int g = 0; g < gameCount; ++g) modules[g] = &fakes[g];
-        c.setGames(modules);
-        c.clock = [] { return 46000.0; };
-        c.controllerStart();
+        Rig rig;
+        RecordingView& freshView = rig.view;
+        PlayerStore& freshStore = rig.store;
+        GameControl& c = rig.control;
+        std::array<FakeGame, gameCount>& fakes = rig.games;
         freshStore.storePlayer("Bob", "", 2, 1.0);
         freshView.name = "Bob";
         freshView.fromList = true;
