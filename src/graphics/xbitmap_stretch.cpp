@@ -2,9 +2,16 @@
 #include "graphics/xbitmap.h"
 #include "graphics/xbitmap_internal.h"
 
+#include <QImage>
+
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#define XBITMAP_AVX2 1
+#include <immintrin.h>
+#endif
 
 using namespace xbitmap_internal;
 
@@ -56,6 +63,137 @@ Coverage cover(long long i, float f, long long origin, long long size, std::vect
     return c;
 }
 
+// One destination row's inputs: its row coverage, every column's coverage, the source picture.
+struct RowJob {
+    const Coverage& rc;
+    const std::vector<float>& rowWeights;
+    const std::vector<Coverage>& cols;
+    const std::vector<float>& colWeights;
+    const QImage& source;
+    long long top, left;
+    double a;
+
+    const std::uint32_t* sourceRow(std::size_t iv) const
+    {
+        return reinterpret_cast<const std::uint32_t*>(source.constScanLine(int(top + rc.first + (long long)iv))) + left;
+    }
+};
+
+// The sums of the columns from `from` on. Each column keeps the order of its terms (source rows, then source
+// columns) and rounds every sum to single precision, as the filter defines it.
+void accumulateScalar(const RowJob& job, std::size_t from, float* sums)
+{
+    const std::size_t width = job.cols.size();
+    std::fill(sums + 3 * from, sums + 3 * width, 0.0f);
+    // Source rows outermost and destination columns next: neighbouring columns' sums, which do not depend on
+    // each other, overlap in the processor.
+    for (std::size_t iv = 0; iv < job.rc.count; ++iv) {
+        const double awy = job.a * double(job.rowWeights[job.rc.weightAt + iv]);
+        const std::uint32_t* srcRow = job.sourceRow(iv);
+        for (std::size_t iq = from; iq < width; ++iq) {
+            const Coverage& cc = job.cols[iq];
+            const float* wxs = job.colWeights.data() + cc.weightAt;
+            const std::uint32_t* src = srcRow + cc.first;
+            float sumR = sums[3 * iq];
+            float sumG = sums[3 * iq + 1];
+            float sumB = sums[3 * iq + 2];
+            for (std::size_t iu = 0; iu < cc.count; ++iu) {
+                const double weight = double(float(awy * double(wxs[iu])));
+                const std::uint32_t p = src[iu];
+                sumR = float(double(sumR) + double(p >> 16 & 0xFF) * weight);
+                sumG = float(double(sumG) + double(p >> 8 & 0xFF) * weight);
+                sumB = float(double(sumB) + double(p & 0xFF) * weight);
+            }
+            sums[3 * iq] = sumR;
+            sums[3 * iq + 1] = sumG;
+            sums[3 * iq + 2] = sumB;
+        }
+    }
+}
+
+#ifdef XBITMAP_AVX2
+bool hasAvx2()
+{
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+
+// Four columns at a time, one per lane, with exactly the scalar arithmetic: every product and sum is taken in
+// double and rounded to single precision at the same points (no fused multiply-add, whose single rounding would
+// change pixels). A lane whose column has fewer source pixels adds 0 x 0, which leaves its sum as it is.
+// Answers how many columns it did.
+// Columns q .. q + 4·G - 1, in G groups of four lanes whose sums are independent, so that the rounding steps of
+// one group overlap those of the others. False when a column is too wide for the tap table.
+template <std::size_t G>
+__attribute__((target("avx2"))) bool accumulateGroups(const RowJob& job, std::size_t q, float* sums)
+{
+    constexpr std::size_t maxTaps = 8;
+    const Coverage* c = job.cols.data() + q;
+    std::size_t taps = 0;
+    for (std::size_t k = 0; k < 4 * G; ++k) {
+        if (c[k].count == 0 || c[k].count > maxTaps)
+            return false;
+        taps = std::max(taps, c[k].count);
+    }
+    // Per tap and lane: the source offset and the weight; a lane past its last pixel reads its first one with
+    // weight 0, and adding 0 x 0 leaves its sum as it is.
+    long long offset[maxTaps][4 * G];
+    __m256d columnWeight[maxTaps][G];
+    for (std::size_t iu = 0; iu < taps; ++iu) {
+        float w[4 * G];
+        for (std::size_t k = 0; k < 4 * G; ++k) {
+            const bool on = iu < c[k].count;
+            offset[iu][k] = c[k].first + (on ? (long long)iu : 0);
+            w[k] = on ? job.colWeights[c[k].weightAt + iu] : 0.0f;
+        }
+        for (std::size_t g = 0; g < G; ++g)
+            columnWeight[iu][g] = _mm256_cvtps_pd(_mm_loadu_ps(w + 4 * g));
+    }
+    const __m128i byte = _mm_set1_epi32(0xFF);
+    __m128 sum[G][3];
+    for (std::size_t g = 0; g < G; ++g)
+        sum[g][0] = sum[g][1] = sum[g][2] = _mm_setzero_ps();
+    for (std::size_t iv = 0; iv < job.rc.count; ++iv) {
+        const __m256d awy = _mm256_set1_pd(job.a * double(job.rowWeights[job.rc.weightAt + iv]));
+        const std::uint32_t* srcRow = job.sourceRow(iv);
+        for (std::size_t iu = 0; iu < taps; ++iu) {
+            for (std::size_t g = 0; g < G; ++g) {
+                const __m256d weight =
+                    _mm256_cvtps_pd(_mm256_cvtpd_ps(_mm256_mul_pd(awy, columnWeight[iu][g])));
+                const long long* o = offset[iu] + 4 * g;
+                const __m128i p = _mm_setr_epi32(int(srcRow[o[0]]), int(srcRow[o[1]]), int(srcRow[o[2]]),
+                                                 int(srcRow[o[3]]));
+                const __m128i channel[3] = {_mm_and_si128(_mm_srli_epi32(p, 16), byte),
+                                            _mm_and_si128(_mm_srli_epi32(p, 8), byte), _mm_and_si128(p, byte)};
+                for (int ch = 0; ch < 3; ++ch) {
+                    const __m256d term = _mm256_mul_pd(_mm256_cvtepi32_pd(channel[ch]), weight);
+                    sum[g][ch] = _mm256_cvtpd_ps(_mm256_add_pd(_mm256_cvtps_pd(sum[g][ch]), term));
+                }
+            }
+        }
+    }
+    for (std::size_t g = 0; g < G; ++g) {
+        alignas(16) float out[3][4];
+        for (int ch = 0; ch < 3; ++ch) _mm_store_ps(out[ch], sum[g][ch]);
+        for (std::size_t j = 0; j < 4; ++j)
+            for (int ch = 0; ch < 3; ++ch) sums[3 * (q + 4 * g + j) + std::size_t(ch)] = out[ch][j];
+    }
+    return true;
+}
+
+// The sums of as many columns as the vector lanes can take, with exactly the scalar arithmetic: every product
+// and sum taken in double and rounded to single precision at the same points (no fused multiply-add, whose
+// single rounding would change pixels). Answers how many columns it did.
+__attribute__((target("avx2"))) std::size_t accumulateAvx2(const RowJob& job, float* sums)
+{
+    const std::size_t width = job.cols.size();
+    std::size_t q = 0;
+    while (q + 12 <= width && accumulateGroups<3>(job, q, sums)) q += 12;
+    while (q + 4 <= width && accumulateGroups<1>(job, q, sums)) q += 4;
+    return q;
+}
+#endif
+
 int channel(float sum)
 {
     return int(std::clamp(truncClamped(double(sum)), 0LL, 255LL));
@@ -102,39 +240,18 @@ void TXBitmap::StretchCopy(const TRect& destRect, const TXBitmap& source, const 
     for (long long r = r0; r < r1; ++r)
         rows.push_back(cover(r, f, st, source.m_height, rowWeights));
 
-    const double a = double(A);
     const std::size_t width = cols.size();
     std::vector<float> sums(width * 3);
     for (long long r = r0; r < r1; ++r) {
-        const Coverage& rc = rows[std::size_t(r - r0)];
-        std::fill(sums.begin(), sums.end(), 0.0f);
-        // Source rows outermost and destination columns next: each column keeps its own order of
-        // terms (rows, then columns, as the filter defines it) while neighbouring columns' sums,
-        // which do not depend on each other, overlap in the processor.
-        for (std::size_t iv = 0; iv < rc.count; ++iv) {
-            const double awy = a * double(rowWeights[rc.weightAt + iv]);
-            const auto* srcRow = reinterpret_cast<const std::uint32_t*>(
-                                     source.m_image.constScanLine(int(st + rc.first + (long long)iv)))
-                                 + sl;
-            for (std::size_t iq = 0; iq < width; ++iq) {
-                const Coverage& cc = cols[iq];
-                const float* wxs = colWeights.data() + cc.weightAt;
-                const std::uint32_t* src = srcRow + cc.first;
-                float sumR = sums[3 * iq];
-                float sumG = sums[3 * iq + 1];
-                float sumB = sums[3 * iq + 2];
-                for (std::size_t iu = 0; iu < cc.count; ++iu) {
-                    const double weight = double(float(awy * double(wxs[iu])));
-                    const std::uint32_t p = src[iu];
-                    sumR = float(double(sumR) + double(p >> 16 & 0xFF) * weight);
-                    sumG = float(double(sumG) + double(p >> 8 & 0xFF) * weight);
-                    sumB = float(double(sumB) + double(p & 0xFF) * weight);
-                }
-                sums[3 * iq] = sumR;
-                sums[3 * iq + 1] = sumG;
-                sums[3 * iq + 2] = sumB;
-            }
-        }
+        const RowJob job{rows[std::size_t(r - r0)], rowWeights, cols, colWeights, source.m_image, st, sl, double(A)};
+        std::size_t done = 0;
+#ifdef XBITMAP_AVX2
+        if (hasAvx2())
+            done = accumulateAvx2(job, sums.data());
+#endif
+        accumulateScalar(job, done, sums.data());
+        const Coverage& rc = job.rc;
+        const double a = job.a;
         std::uint32_t* out = row(int(dt + r)) + dl + q0;
         for (std::size_t iq = 0; iq < width; ++iq) {
             const Coverage& cc = cols[iq];

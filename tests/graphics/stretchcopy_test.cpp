@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <random>
 
 namespace {
 
@@ -148,4 +150,67 @@ TEST(XBitmapStretchCopy, WritesRawWordsAtTheDestinationCorner)
     EXPECT_TRUE(p == pixelWord(9, 9, 8) || p == pixelWord(8, 8, 7)) << std::hex << p;
     EXPECT_EQ(inked(dst), (PixelSet{{5, 4}}));
     EXPECT_EQ(dst.ChangedRect, (TRect{-1, -1, -1, -1}));
+}
+
+namespace {
+
+// The box filter as written, one destination pixel at a time through GetPixel: single-precision variables,
+// expressions in double, every sum rounded to single precision after each term.
+std::uint32_t boxFilterPixel(const TXBitmap& src, const TRect& srcRect, float s, int q, int r)
+{
+    const float f = float(1.0 / double(s));
+    const float A = float(double(s) * double(s));
+    const auto up = [](float z) {
+        const long long t = (long long)z;
+        return double(z) - double(t) <= 0.001 ? t : t + 1;
+    };
+    const float y0 = float(double(f) * r), y1 = float(double(y0) + double(f));
+    const float x0 = float(double(f) * q), x1 = float(double(x0) + double(f));
+    float sumR = 0, sumG = 0, sumB = 0;
+    for (long long v = (long long)y0; v <= up(y1) - 1; ++v) {
+        const float wy = float(1.0 - (double(y0) > double(v) ? double(y0) - double(v) : 0.0)
+                               - (double(v + 1) > double(y1) ? double(v + 1) - double(y1) : 0.0));
+        for (long long u = (long long)x0; u <= up(x1) - 1; ++u) {
+            const float wx = float(1.0 - (double(x0) > double(u) ? double(x0) - double(u) : 0.0)
+                                   - (double(u + 1) > double(x1) ? double(u + 1) - double(x1) : 0.0));
+            const std::uint32_t p = src.GetPixel(int(srcRect.Left + u), int(srcRect.Top + v));
+            const double weight = double(float(double(A) * double(wy) * double(wx)));
+            sumR = float(double(sumR) + double(p >> 16 & 0xFF) * weight);
+            sumG = float(double(sumG) + double(p >> 8 & 0xFF) * weight);
+            sumB = float(double(sumB) + double(p & 0xFF) * weight);
+        }
+    }
+    const auto ch = [](float v) { return std::uint32_t(std::clamp((long long)v, 0LL, 255LL)); };
+    return ch(sumB) | ch(sumG) << 8 | ch(sumR) << 16;
+}
+
+} // namespace
+
+TEST(XBitmapStretchCopy, MatchesTheBoxFilterTermByTermOnNoise)
+{
+    std::mt19937 rng(5);
+    struct Case {
+        int sw, sh, dw, dh;
+    };
+    const Case cases[] = {{120, 120, 40, 40}, {120, 180, 40, 60}, {97, 61, 40, 40}, {50, 50, 21, 21},
+                          {33, 47, 77, 90}, {64, 16, 9, 9}};
+    for (const Case& c : cases) {
+        TXBitmap src;
+        src.SetWidth(c.sw);
+        src.SetHeight(c.sh);
+        for (int y = 0; y < c.sh; ++y)
+            for (int x = 0; x < c.sw; ++x) src.SetPixel(x, y, rng() & 0xFFFFFF);
+        TXBitmap dst;
+        dst.SetWidth(c.dw);
+        dst.SetHeight(c.dh);
+        const TRect srcRect{0, 0, c.sw, c.sh};
+        dst.StretchCopy({0, 0, c.dw, c.dh}, src, srcRect);
+        const float s = std::min(float(double(c.dw) / c.sw), float(double(c.dh) / c.sh));
+        const int W = int(double(c.sw) * double(s)), H = int(double(c.sh) * double(s));
+        int differing = 0;
+        for (int r = 0; r < H; ++r)
+            for (int q = 0; q < W; ++q)
+                if (dst.GetPixel(q, r) != boxFilterPixel(src, srcRect, s, q, r)) ++differing;
+        EXPECT_EQ(differing, 0) << c.sw << "x" << c.sh << " -> " << c.dw << "x" << c.dh;
+    }
 }
