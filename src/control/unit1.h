@@ -58,8 +58,6 @@ public:
 
     GameControl& controller() { return *m_control; }
     PlayerStore& store() { return m_store; }
-    TXBitmap& directionLayer() { return m_directionLayer; }
-    const MouseRecord& mouseRecord() const { return m_mouse; }
     // The two modal windows, created after this one by the program's start.
     std::function<void()> showHallOfFame;
     std::function<void()> showHelp;

@@ -73,7 +73,6 @@ public:
     const PlayerRecord& slot(int index) const { return m_playerTable.at(index); }
     int rankOrder(int rank) const { return m_rankOrder.at(rank); }
     const PlayerRecord& rankedPlayer(int rank) const { return slot(rankOrder(rank)); }
-    const QString& fileName() const { return m_fileName; }
     // What the last loadHallOfFame found, for whoever reports errors.
     const FileStatus& lastLoadStatus() const { return m_lastLoad; }
 
