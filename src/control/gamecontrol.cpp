@@ -12,13 +12,6 @@ std::string toAscii(const QString& s)
     return s.toLatin1().toStdString();
 }
 
-std::string upperAscii(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
 } // namespace
 
 const std::array<QColor, 5> GameControl::messageColors = {
@@ -50,9 +43,7 @@ GameModule* GameControl::currentGame() const
 
 int GameControl::totalScore() const
 {
-    int total = 0;
-    for (int g = 0; g < gameCount; ++g) total += m_gameLevel[g] * (g + 1);
-    return total;
+    return ::totalScore(packLevels(m_gameLevel));
 }
 
 void GameControl::showMessage(int colourIndex, const QString& text)
@@ -124,12 +115,9 @@ void GameControl::acceptName()
         }
         return;
     }
-    const std::string key = upperAscii(name);
-    for (const std::string& listed : m_store.nameList()) {
-        if (upperAscii(listed) == key) {
-            showMessage(1, QStringLiteral("name allready in use, use other name..."));
-            return;
-        }
+    if (m_store.findNameIgnoringCase(name) >= 0) {
+        showMessage(1, QStringLiteral("name allready in use, use other name..."));
+        return;
     }
     m_nameAccepted = true;
     m_view.focusAction();
@@ -165,7 +153,7 @@ void GameControl::record()
     if (m_anonymousPlayer)
         return;
     m_store.storePlayer(toAscii(m_view.nameText()), toAscii(m_view.passwordText()), packLevels(m_gameLevel),
-                        clock ? clock() : currentOleDateTime());
+                        clock());
 }
 
 void GameControl::endGame(bool playerWon)

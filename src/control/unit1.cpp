@@ -87,7 +87,6 @@ void TForm1::createControls()
 
     largemsgbox = new PaintArea(this);
     largemsgbox->setGeometry(16, 8, 641, 121);
-    largemsgbox->setFont(fontByHeight(QStringLiteral("Arial"), 13, false));
     largemsgbox->onPaint = [this](QPainter& p) {
         const int index = m_control ? m_control->gameIndex() : -1;
         paintGameText(p, largemsgbox->size(), index < 0 ? 10 : index);
@@ -133,7 +132,6 @@ void TForm1::createControls()
 
     scoreBox = new PaintArea(this);
     scoreBox->setGeometry(736, 155, 105, 270);
-    scoreBox->setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 13, true));
     scoreBox->onPaint = [this](QPainter& p) {
         paintScorePanel(p, scoreBox->width(), m_control->gameLevels(), palette().color(QPalette::Window));
     };

@@ -35,6 +35,11 @@ inline int clampToInt(long long v)
     return int(std::clamp<long long>(v, INT_MIN, INT_MAX));
 }
 
+#if defined(__GNUC__) && defined(__x86_64__)
+// Whether this processor runs the AVX2 paths (asked once).
+bool hasAvx2();
+#endif
+
 // Long runs (fills): SIMD, out of line.
 void writeLongRun(std::uint32_t* p, std::size_t n, std::uint32_t word, std::uint32_t prio);
 

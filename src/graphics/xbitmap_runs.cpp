@@ -11,14 +11,17 @@
 
 namespace xbitmap_internal {
 
-namespace {
-
 #ifdef XBITMAP_AVX2
 bool hasAvx2()
 {
     static const bool yes = __builtin_cpu_supports("avx2");
     return yes;
 }
+#endif
+
+namespace {
+
+#ifdef XBITMAP_AVX2
 
 __attribute__((target("avx2"))) std::size_t runAvx2(std::uint32_t* p, std::size_t n, std::uint32_t word,
                                                     std::uint32_t prio)

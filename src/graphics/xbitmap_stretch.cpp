@@ -112,12 +112,6 @@ void accumulateScalar(const RowJob& job, std::size_t from, float* sums)
 }
 
 #ifdef XBITMAP_AVX2
-bool hasAvx2()
-{
-    static const bool yes = __builtin_cpu_supports("avx2");
-    return yes;
-}
-
 // Four columns at a time, one per lane, with exactly the scalar arithmetic: every product and sum is taken in
 // double and rounded to single precision at the same points (no fused multiply-add, whose single rounding would
 // change pixels). A lane whose column has fewer source pixels adds 0 x 0, which leaves its sum as it is.

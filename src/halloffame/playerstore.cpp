@@ -202,13 +202,18 @@ std::uint32_t PlayerStore::findPlayerLevels(std::string_view name) const
     return 0;
 }
 
+int PlayerStore::findNameIgnoringCase(std::string_view name) const
+{
+    const std::string key = upperAscii(name);
+    for (int i = 0; i < m_playerCount; ++i)
+        if (upperAscii(m_playerTable[i].nameText()) == key) return i;
+    return -1;
+}
+
 void PlayerStore::storePlayer(std::string_view name, std::string_view plainPassword, std::uint32_t packedLevels,
                               double dateTime)
 {
-    const std::string key = upperAscii(name);
-    int index = -1;
-    for (int i = 0; i < m_playerCount && index < 0; ++i)
-        if (upperAscii(m_playerTable[i].nameText()) == key) index = i;
+    int index = findNameIgnoringCase(name);
     if (index < 0) {
         if (m_playerCount < maxPlayers) ++m_playerCount;
         index = m_playerCount - 1;

@@ -61,6 +61,8 @@ public:
 
     std::string findPlayerPassword(std::string_view name) const;
     std::uint32_t findPlayerLevels(std::string_view name) const;
+    // Slot of the listed name equal to `name` ignoring letter case, or -1.
+    int findNameIgnoringCase(std::string_view name) const;
     // Records the player named `name` (found ignoring letter case, else added; slot 100 is reused when full).
     void storePlayer(std::string_view name, std::string_view plainPassword, std::uint32_t packedLevels,
                      double dateTime);
