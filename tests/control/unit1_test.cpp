@@ -150,7 +150,7 @@ TEST_F(MainWindow, PlayerWinsGameOneWithTheMouseAndTheResultIsSavedOnClose)
     EXPECT_FALSE(form->gameselbtn->isEnabled());
 
     for (int round = 0; round < 10 && form->controller().playState() == stPlayerMove; ++round) {
-        const auto h = game0().columnHeight;
+        const auto h = game0().heights();
         if (h[0] != h[1])
             take(h[0] > h[1] ? 1 : 2, std::min(h[0], h[1]));
         if (form->controller().playState() != stComputerMove)
@@ -199,10 +199,10 @@ TEST_F(MainWindow, ComputerWinsWhenThePlayerMisplays)
 TEST_F(MainWindow, BoardIgnoresTheMouseOutsideThePlayersTurn)
 {
     chooseGame(0);
-    const auto before = game0().columnHeight;
+    const auto before = game0().heights();
     take(1, 0);
-    EXPECT_EQ(game0().columnHeight, before);
-    EXPECT_FALSE(game0().selecting);
+    EXPECT_EQ(game0().heights(), before);
+    EXPECT_FALSE(game0().selecting());
 }
 
 TEST_F(MainWindow, HallOfFameAndHelpOpenOnlyWhenAllowed)
