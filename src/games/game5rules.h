@@ -3,8 +3,6 @@
 
 #include "games/game3rules.h"
 
-class RandomSource;
-
 namespace game5rules {
 
 using game3rules::canMoveTo;

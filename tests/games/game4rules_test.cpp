@@ -147,6 +147,8 @@ TEST(Game4Rules, CasesWithTheirRandomDraws)
         {{0, 2, 6, 20}, {1, 15}, {O2, 20, 19, -1}, 1, {2, 16}},
         // d1 = d2 = 0: O1 has only the run between the O coins.
         {{0, 9, 10, 23}, {0, 11}, {O1, 10, 22, +1}, 12, {2, 12}},
+        // Shut in (final, never asked): no endless redraw of a coin without room, and nothing moves.
+        {{0, 21, 22, 23}, {}, {O1, 22, 22, +1}, 0, {}},
     };
     for (const Case& c : cases) {
         ScriptedRandom random(c.script);

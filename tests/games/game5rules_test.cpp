@@ -59,6 +59,8 @@ TEST(Game5Rules, CasesWithTheirRandomDraws)
         {{{{0, 1}, {2, 6}, {5, 9}}}, {0, 2}, {Coin::O, 2, 2, 5}, {3, 5}},
         {{{{0, 1}, {2, 6}, {5, 9}}}, {2, 7}, {Coin::O, 3, 5, 4}, {3, 8}},
         {{{{5, 9}, {2, 6}, {0, 1}}}, {2, 1}, {Coin::O, 1, 5, 7}, {3, 8}},  // after row 3 comes row 1
+        // Shut in (final, never asked): no row to move in, and nothing moves.
+        {{{{0, 1}, {0, 1}, {0, 1}}}, {1}, {Coin::O, 1, 0, 0}, {3}},
     };
     for (const Case& c : cases) {
         ScriptedRandom random(c.script);
