@@ -3,6 +3,8 @@
 
 #include "control/random.h"
 
+#include <algorithm>
+
 namespace game8rules {
 
 Cans candidateMove(int j)
@@ -12,8 +14,8 @@ Cans candidateMove(int j)
 
 Cans startCans(int level, RandomSource& random)
 {
-    const int row = level < 4 ? level : 4;
-    return startMasks[row][random.uniform(startChoices)];
+    // Level 5 plays the hardest row too.
+    return startMasks[std::clamp(level, 0, 4)][random.uniform(startChoices)];
 }
 
 bool isFinal(Cans cans)

@@ -69,6 +69,29 @@ Position positionOf(const std::vector<int>& coins, int golden)
     return p;
 }
 
+// The good positions as a table by golden slot and coin count, over the gaps d[0] (squares left of the
+// first coin) and d[k] (between coins k and k + 1); checked beside the rules' single rule so that the
+// table itself is shown exact.
+bool tableSaysGood(const Position& p)
+{
+    int d[maxCoins]{};
+    d[0] = p.square[0];
+    for (int k = 1; k < p.count; ++k) d[k] = p.square[k] - p.square[k - 1] - 1;
+    switch (p.golden * 10 + p.count) {
+    case 22: return d[1] == 0;
+    case 23: return d[0] - 1 == d[2];
+    case 24:
+    case 34:
+    case 44: return d[1] == d[3];
+    case 25: return ((d[0] - 1) ^ d[2] ^ d[4]) == 0;
+    case 33: return d[0] == d[2];
+    case 35:
+    case 45:
+    case 55: return (d[0] ^ d[2] ^ d[4]) == 0;
+    default: return p.golden == 0 || (p.golden == 1 && d[0] == 0);
+    }
+}
+
 } // namespace
 
 TEST(Game7Rules, StartDrawsByLevel)
@@ -170,6 +193,7 @@ TEST(Game7Rules, PlaysPerfectlyWithEveryGoldenSlot)
             const auto moves = slides(state);
             const bool loses = solver.moverLoses(state);
             ASSERT_EQ(isGood(p), loses) << mask << " golden " << golden;
+            ASSERT_EQ(tableSaysGood(p), loses) << mask << " golden " << golden;
             ASSERT_FALSE(isFinal(p));
             for (int slot = 1; slot <= coins; ++slot)
                 for (int to = -1; to < squareCount; ++to)
