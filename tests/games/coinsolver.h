@@ -2,7 +2,7 @@
 #pragma once
 
 #include "games/square.h"
-#include "support/exhaustiverandom.h"
+#include "support/exhaustive.h"
 
 #include <gtest/gtest.h>
 
