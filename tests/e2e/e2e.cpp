@@ -119,29 +119,38 @@ int distance(QRgb a, QRgb b)
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
 }
 
-// Ink pixels of an image, cropped to their bounding box: true where a pixel is ink.
+// The ink of an image, cropped to the pixels at least half covered. Each pixel is clear, faint (a quarter to three
+// quarters covered: anti-aliasing may put it either way) or ink.
 struct InkMask {
+    enum Level : std::uint8_t { clear, faint, ink };
     int width = 0, height = 0;
-    std::vector<bool> ink;
-    int count = 0;
-    bool at(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height && ink[y * width + x]; }
+    std::vector<Level> levels;
+    int count = 0;   // pixels at least half covered
+    Level at(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < width && y < height ? levels[std::size_t(y * width + x)] : clear;
+    }
 };
 
 InkMask inkMask(const QImage& image)
 {
     const QRgb background = backgroundOf(image);
-    // A pixel is ink when it is more than half way from the background to the strongest ink, so that the mask is the
-    // same for any text colour on any background.
-    int strongest = 0;
+    // Coverage is measured against the solid ink, so that the mask is the same for any text colour on any
+    // background. The solid ink is what most marked pixels reach (a few blended pixels may overshoot it).
+    std::vector<int> marked;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) strongest = std::max(strongest, distance(image.pixel(x, y), background));
-    if (strongest < 60)
+        for (int x = 0; x < image.width(); ++x)
+            if (const int d = distance(image.pixel(x, y), background); d >= 60)
+                marked.push_back(d);
+    if (marked.empty())
         return {};
-    const auto isInk = [&](int x, int y) { return 2 * distance(image.pixel(x, y), background) > strongest; };
+    std::nth_element(marked.begin(), marked.begin() + marked.size() * 3 / 4, marked.end());
+    const int solid = marked[marked.size() * 3 / 4];
+    const auto coverage = [&](int x, int y) { return 4 * distance(image.pixel(x, y), background); };  // × solid/4
     int left = image.width(), top = image.height(), right = -1, bottom = -1;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (isInk(x, y)) {
+            if (coverage(x, y) > 2 * solid) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
@@ -152,13 +161,14 @@ InkMask inkMask(const QImage& image)
         return mask;
     mask.width = right - left + 1;
     mask.height = bottom - top + 1;
-    mask.ink.resize(std::size_t(mask.width * mask.height));
+    mask.levels.resize(std::size_t(mask.width * mask.height));
     for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x)
-            if (isInk(x, y)) {
-                mask.ink[std::size_t((y - top) * mask.width + (x - left))] = true;
-                ++mask.count;
-            }
+        for (int x = left; x <= right; ++x) {
+            const int c = coverage(x, y);
+            const auto level = c > 3 * solid ? InkMask::ink : c > solid ? InkMask::faint : InkMask::clear;
+            mask.levels[std::size_t((y - top) * mask.width + (x - left))] = level;
+            mask.count += c > 2 * solid;
+        }
     return mask;
 }
 
@@ -215,18 +225,19 @@ bool showsText(const QImage& area, const QString& text, const QFont& font)
         return expected.count == seen.count;
     if (std::abs(seen.width - expected.width) > 2 || std::abs(seen.height - expected.height) > 2)
         return false;
-    // The same text may sit a pixel apart and differ in a few fringe pixels: try the alignments a pixel either way
-    // and count the pixels that are ink in one picture only.
+    // The same text may sit a pixel apart and blend its edges a little differently: try the alignments a pixel
+    // either way and count the pixels that are ink in one picture and clear in the other.
     int best = expected.count + seen.count;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
             int misses = 0;
             for (int y = -1; y <= std::max(expected.height, seen.height); ++y)
                 for (int x = -1; x <= std::max(expected.width, seen.width); ++x)
-                    misses += expected.at(x, y) != seen.at(x + dx, y + dy);
+                    misses += std::abs(int(expected.at(x, y)) - int(seen.at(x + dx, y + dy))) == 2;
             best = std::min(best, misses);
         }
-    return best * 50 <= expected.count;   // at most 2 % of the ink astray
+    // One changed character changes several pixels however long the text; one stray pixel is tolerated.
+    return best <= 1;
 }
 
 QColor inkColour(const QImage& area)
@@ -589,6 +600,37 @@ void Session::key(const char* keysymName)
     sync();
 }
 
+::testing::AssertionResult Session::startGame(int gameIndex)
+{
+    click(gameButton(gameIndex));
+    click(actionBtn);
+    return waitForMessage("move or let computer do 1st move", blue);
+}
+
+void Session::chooseListedName(int index, int count)
+{
+    const QRect before = otherWindow();
+    click(QPoint(namebox.right() - 8, namebox.center().y()));   // the arrow
+    QRect list;
+    const auto open = [&] {
+        list = otherWindow();
+        return !list.isNull() && list != before;
+    };
+    if (auto shown = waitFor("the name list to open", open); !shown)
+        fail(shown.message());
+    click(QPoint(list.center().x(), list.top() + list.height() * (2 * index + 1) / (2 * count)));
+}
+
+int Session::levelShown(int gameIndex)
+{
+    // Stars 16 pixels wide stand 15 apart from the row's left edge; rows are 30 high from y 5.
+    const QColor background = pixel(scoreBox.topLeft());
+    int stars = 0;
+    while (stars < 5 && pixel(scoreBox.topLeft() + QPoint(15 * stars + 8, 30 * gameIndex + 5 + 9)) != background)
+        ++stars;
+    return stars;
+}
+
 QImage Session::grab(const QRect& area)
 {
     const QPoint root = toRoot(area.topLeft());
@@ -652,19 +694,20 @@ std::string Session::describeFailure(const std::string& what)
     return "gave up waiting for " + what + "; the screen is in " + saveScreen(what);
 }
 
+bool Session::showsMessage(const QString& text, const QColor& colour)
+{
+    const QImage line = grab(smallmsgbox);
+    if (text.trimmed().isEmpty())
+        return inkMask(line).count == 0;
+    return inkColour(line) == colour && showsText(line, text, messageFont());
+}
+
 ::testing::AssertionResult Session::waitForMessage(const QString& text, const QColor& colour, Millis timeout)
 {
-    // The label draws from its top-left corner; a few pixels more below hold descenders.
-    const QRect area = smallmsgbox;
-    const auto shown = [&] {
-        const QImage line = grab(area);
-        if (text.trimmed().isEmpty())
-            return inkMask(line).count == 0;
-        return inkColour(line) == colour && showsText(line, text, messageFont());
-    };
-    auto result = waitFor("the message \"" + text.toStdString() + "\" in " + toString(colour), shown, timeout);
+    auto result = waitFor("the message \"" + text.toStdString() + "\" in " + toString(colour),
+                          [&] { return showsMessage(text, colour); }, timeout);
     if (!result)
-        result << " (the line's ink is " << toString(inkColour(grab(area))) << ")";
+        result << " (the line's ink is " << toString(inkColour(grab(smallmsgbox))) << ")";
     return result;
 }
 

@@ -136,6 +136,13 @@ public:
     // Presses and releases a key by its X name: "Return", "BackSpace", "Home", "Down", "Escape" ...
     void key(const char* keysymName);
 
+    // What a person does often: choose game `gameIndex` and press "start" (the name as it stands), until the game
+    // has started; pick entry `index` of a name list holding `count` names with the mouse.
+    ::testing::AssertionResult startGame(int gameIndex);
+    void chooseListedName(int index, int count);
+    // The level of a game as the score panel shows it: the number of stars in the game's row.
+    int levelShown(int gameIndex);
+
     // The screen: a client rectangle of the main window as shown now, and one pixel.
     QImage grab(const QRect& area);
     QColor pixel(QPoint at);
@@ -145,7 +152,8 @@ public:
     // Polls `condition` until it holds or `timeout` passes (also ends early when the program has died).
     ::testing::AssertionResult waitFor(const std::string& what, const std::function<bool()>& condition,
                                        Millis timeout = defaultTimeout);
-    // The message line shows exactly `text` in `colour` (" " is the empty line).
+    // The message line shows exactly `text` in `colour` (" " is the empty line): now, and once it does.
+    bool showsMessage(const QString& text, const QColor& colour);
     ::testing::AssertionResult waitForMessage(const QString& text, const QColor& colour,
                                               Millis timeout = defaultTimeout);
     // `area` shows `text` in `font`, the only ink in it.
