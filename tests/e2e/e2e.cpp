@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QSysInfo>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -183,6 +184,13 @@ std::pair<KeyCode, bool> keyFor(Display* display, KeySym sym)
     if (XkbKeycodeToKeysym(display, code, 0, 1) == sym)
         return {code, true};
     fail("keysym " + std::to_string(sym) + " is on no plain or shifted level");
+}
+
+// Xlib's own handler ends the process on any error (a grab off the screen, a window gone); a failed call is
+// reported by its result instead.
+int ignoreXError(Display*, XErrorEvent*)
+{
+    return 0;
 }
 
 std::string toString(const QColor& c)
@@ -400,6 +408,7 @@ Session::Session(Options options) : m_folder(freshFolder())
         if (!options.players.empty())
             writeScores(scoresFile(), options.players);
         m_server = std::make_unique<XServer>(m_folder / "xvfb.log");
+        XSetErrorHandler(ignoreXError);
         m_display = XOpenDisplay(m_server->display().c_str());
         if (!m_display)
             fail("cannot connect to " + m_server->display());
@@ -639,12 +648,22 @@ QImage Session::grab(const QRect& area)
     if (!image)
         fail("XGetImage failed");
     QImage out(area.size(), QImage::Format_RGB32);
-    for (int y = 0; y < area.height(); ++y)
-        for (int x = 0; x < area.width(); ++x) {
-            const unsigned long p = XGetPixel(image, x, y);
-            // Xvfb's 24-bit visual keeps red, green and blue in the low three bytes, red highest.
-            out.setPixel(x, y, qRgb(int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)));
+    // Xvfb's 24-bit visual keeps red, green and blue in the low three bytes, red highest: QImage's own layout when
+    // the words are 32 bits in the host's byte order.
+    const bool sameLayout = image->bits_per_pixel == 32 && image->byte_order == LSBFirst &&
+                            QSysInfo::ByteOrder == QSysInfo::LittleEndian;
+    for (int y = 0; y < area.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        if (sameLayout) {
+            std::memcpy(row, image->data + std::ptrdiff_t(y) * image->bytes_per_line, std::size_t(area.width()) * 4);
+            for (int x = 0; x < area.width(); ++x) row[x] |= 0xFF000000u;
+        } else {
+            for (int x = 0; x < area.width(); ++x) {
+                const unsigned long p = XGetPixel(image, x, y);
+                row[x] = qRgb(int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF));
+            }
         }
+    }
     XDestroyImage(image);
     return out;
 }
