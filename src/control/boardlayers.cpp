@@ -199,14 +199,20 @@ BoardLayers::BoardLayers()
 
 void BoardLayers::addBoardRect(const TRect& rect)
 {
-    boardRegion = boardPending ? RectUnion(boardRegion, rect) : rect;
-    boardPending = true;
+    m_boardRegion = m_boardPending ? RectUnion(m_boardRegion, rect) : rect;
+    m_boardPending = true;
+}
+
+void BoardLayers::setBoardRegion(const TRect& rect)
+{
+    m_boardRegion = rect;
+    m_boardPending = true;
 }
 
 void BoardLayers::addScreenRect(const TRect& rect)
 {
-    screenRegion = screenPending ? RectUnion(screenRegion, rect) : rect;
-    screenPending = true;
+    m_screenRegion = m_screenPending ? RectUnion(m_screenRegion, rect) : rect;
+    m_screenPending = true;
 }
 
 void BoardLayers::addDirtyRect(const TRect& rect)
@@ -217,26 +223,32 @@ void BoardLayers::addDirtyRect(const TRect& rect)
 
 void BoardLayers::refreshScene()
 {
-    if (!boardPending)
+    if (!m_boardPending)
         return;
-    boardPending = false;
-    CopyRect(sceneLayer, boardLayer, boardRegion);
-    addScreenRect(boardRegion);
+    m_boardPending = false;
+    CopyRect(sceneLayer, boardLayer, m_boardRegion);
+    addScreenRect(m_boardRegion);
 }
 
 void BoardLayers::flushToScreen()
 {
-    if (!screenPending)
+    if (!m_screenPending)
         return;
-    screenPending = false;
+    m_screenPending = false;
     if (m_screen)
-        m_screen->showScene(sceneLayer, screenRegion);
+        m_screen->showScene(sceneLayer, m_screenRegion);
+}
+
+void BoardLayers::showChanges()
+{
+    refreshScene();
+    flushToScreen();
 }
 
 void BoardLayers::forgetPending()
 {
-    boardPending = false;
-    screenPending = false;
+    m_boardPending = false;
+    m_screenPending = false;
 }
 
 void BoardLayers::showWholeBoard()
@@ -252,8 +264,21 @@ void BoardLayers::showWholeScene()
         m_screen->showScene(sceneLayer, wholeBoard);
 }
 
+void BoardLayers::copyToScreen(const TRect& rect)
+{
+    CopyRect(sceneLayer, boardLayer, rect);
+    if (m_screen)
+        m_screen->showScene(sceneLayer, rect);
+}
+
 void BoardLayers::drawSprite(const TXBitmap& sprite, int x, int y)
 {
     DrawTransparent(sceneLayer, x, y, sprite, keyColourPixel);
     addDirtyRect(TRect{x, y, x + sprite.Width(), y + sprite.Height()});
+}
+
+void BoardLayers::drawBoardSprite(const TXBitmap& sprite, int x, int y)
+{
+    DrawTransparent(boardLayer, x, y, sprite, keyColourPixel);
+    addBoardRect(TRect{x, y, x + sprite.Width(), y + sprite.Height()});
 }

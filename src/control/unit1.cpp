@@ -203,7 +203,7 @@ void TForm1::FormCreate()
     screen->onShown = [this](const QRect& rect) { box1->update(rect); };
     const ImageScreen* shown = screen.get();
     box1->onPaint = [this, shown](QPainter& p) { p.drawImage(QPoint(0, 0), shown->image()); };
-    box1->onMouse = [this](QMouseEvent& e, int kind) { box1Mouse(kind, e.position().toPoint()); };
+    box1->onMouse = [this](QMouseEvent& e, MouseKind kind) { box1Mouse(kind, e.position().toPoint()); };
     m_board.setScreen(screen.get());
     m_screen = std::move(screen);
 
@@ -272,7 +272,7 @@ void TForm1::paintEvent(QPaintEvent*)
     paintFrame(painter, frameRect(*box1, 10), QColor(255, 255, 0), QColor(255, 128, 0), 3, 10);
 }
 
-void TForm1::box1Mouse(int kind, const QPoint& position)
+void TForm1::box1Mouse(MouseKind kind, const QPoint& position)
 {
     if (m_control->playState() != stPlayerMove)
         return;
@@ -320,7 +320,7 @@ void TForm1::nameboxSelect()
 
 void TForm1::galleryBtnClick()
 {
-    const int state = m_control->playState();
+    const PlayState state = m_control->playState();
     if ((state == stMenu || state == stGameOver) && showHallOfFame)
         showHallOfFame();
 }
@@ -393,17 +393,18 @@ void TForm1::setBoardCursor(Qt::CursorShape shape)
     box1->setCursor(shape);
 }
 
-void TForm1::controllerEvent(int code)
+void TForm1::controllerEvent(ControllerEvent code)
 {
     m_control->controllerEvent(code);
 }
 
-int TForm1::gameLevel(int gameIndex) const
+int TForm1::currentLevel() const
 {
-    return m_control->gameLevel(gameIndex);
+    const int game = m_control->gameIndex();
+    return game >= 0 && game < gameCount ? m_control->gameLevel(game) : 0;
 }
 
-int TForm1::playState() const
+PlayState TForm1::playState() const
 {
     return m_control->playState();
 }

@@ -187,8 +187,8 @@ TEST_F(LayersTest, TwoStepsAtOppositeCornersCopyTheRectangleSpanningBoth)
     board.Plot(638, 478);
     layers.addBoardRect(board.ChangedRect);
     layers.refreshScene();
-    EXPECT_FALSE(layers.boardPending);
-    EXPECT_EQ(layers.screenRegion, (TRect{0, 0, 641, 481}));
+    EXPECT_FALSE(layers.boardPending());
+    EXPECT_EQ(layers.screenRegion(), (TRect{0, 0, 641, 481}));
     EXPECT_EQ(layers.sceneLayer.GetPixel(320, 240), boardColour);
     EXPECT_EQ(imagePixel(screen.image(), 320, 240), screenColour);
 
@@ -197,7 +197,7 @@ TEST_F(LayersTest, TwoStepsAtOppositeCornersCopyTheRectangleSpanningBoth)
     EXPECT_EQ(shown[0], QRect(0, 0, 641, 481));
     EXPECT_EQ(imagePixel(screen.image(), 320, 240), boardColour);
     EXPECT_EQ(imagePixel(screen.image(), 2, 2), 0u);
-    EXPECT_FALSE(layers.screenPending);
+    EXPECT_FALSE(layers.screenPending());
 }
 
 TEST_F(LayersTest, OnlyThePendingRectangleTravels)
@@ -261,8 +261,8 @@ TEST_F(LayersTest, ShowWholeBoardCopiesEverythingAndLeavesNothingPending)
 {
     layers.addDirtyRect({0, 0, 5, 5});
     layers.showWholeBoard();
-    EXPECT_FALSE(layers.boardPending);
-    EXPECT_FALSE(layers.screenPending);
+    EXPECT_FALSE(layers.boardPending());
+    EXPECT_FALSE(layers.screenPending());
     EXPECT_EQ(layers.sceneLayer.GetPixel(400, 300), boardColour);
     EXPECT_EQ(imagePixel(screen.image(), 400, 300), boardColour);
 }

@@ -3,6 +3,8 @@
 #include "control/unit1.h"
 #include "games/allgames.h"
 #include "games/game0.h"
+#include "games/squareboard.h"
+#include "games/squarecoingame.h"
 #include "graphics/vekarraybtn.h"
 #include "halloffame/security.h"
 #include "support/scriptedrandom.h"
@@ -150,7 +152,7 @@ TEST_F(MainWindow, PlayerWinsGameOneWithTheMouseAndTheResultIsSavedOnClose)
     EXPECT_FALSE(form->gameselbtn->isEnabled());
 
     for (int round = 0; round < 10 && form->controller().playState() == stPlayerMove; ++round) {
-        const auto h = game0().columnHeight;
+        const auto h = game0().heights();
         if (h[0] != h[1])
             take(h[0] > h[1] ? 1 : 2, std::min(h[0], h[1]));
         if (form->controller().playState() != stComputerMove)
@@ -199,10 +201,10 @@ TEST_F(MainWindow, ComputerWinsWhenThePlayerMisplays)
 TEST_F(MainWindow, BoardIgnoresTheMouseOutsideThePlayersTurn)
 {
     chooseGame(0);
-    const auto before = game0().columnHeight;
+    const auto before = game0().heights();
     take(1, 0);
-    EXPECT_EQ(game0().columnHeight, before);
-    EXPECT_FALSE(game0().selecting);
+    EXPECT_EQ(game0().heights(), before);
+    EXPECT_FALSE(game0().selecting());
 }
 
 TEST_F(MainWindow, HallOfFameAndHelpOpenOnlyWhenAllowed)
@@ -239,4 +241,82 @@ TEST_F(MainWindow, UnreadableHallOfFameIsReportedAndKept)
     form->close();
     EXPECT_EQ(errors.size(), 2u);
     EXPECT_TRUE(QFileInfo(dir.filePath("NimScores")).isDir());
+}
+
+namespace {
+
+// Drags the coin of game 2 or 3, grabbed in the middle of its square, to `end` with the button held, as a person does.
+void dragCoin(TForm1& form, Square from, QPoint end)
+{
+    const auto send = [&form](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, form.box1->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(form.box1, &event);
+    };
+    const TRect a = squareboard::cellRect(from);
+    const QPoint start(a.Left + 20, a.Top + 20);
+    send(QEvent::MouseMove, start, Qt::NoButton);
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    for (int i = 1; i <= 4; ++i) send(QEvent::MouseMove, start + (end - start) * i / 4 + QPoint(0, i == 1), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, end, Qt::NoButton);
+}
+
+void dragCoin(TForm1& form, Square from, Square to)
+{
+    const TRect b = squareboard::cellRect(to);
+    dragCoin(form, from, QPoint(b.Left + 20, b.Top + 20));
+}
+
+QRgb scenePixel(TForm1& form, int x, int y)
+{
+    return form.board().sceneLayer.image().pixel(x, y) & 0xFFFFFFu;
+}
+
+} // namespace
+
+TEST_F(MainWindow, PlayerWinsGameTwoByDraggingTheCoinBackToTheDiagonal)
+{
+    chooseGame(1);
+    random->push(0);  // column 15
+    random->push(0);  // row 11
+    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    auto& game = *static_cast<SquareCoinGame*>(form->controller().currentGame());
+    ASSERT_EQ(game.coinPos(), (Square{15, 11}));
+    for (int round = 0; round < 20 && form->controller().playState() == stPlayerMove; ++round) {
+        const Square at = game.coinPos();
+        const int d = std::min(at.column, at.row);
+        random->push(0);  // the computer's answer, drawn at the release: on the diagonal, one square left
+        dragCoin(*form, at, at.column == at.row ? Square{at.column, 0} : Square{d, d});
+        if (form->controller().playState() != stComputerMove)
+            break;
+        runAnimation();
+        EXPECT_EQ(game.coinPos().column + 1, game.coinPos().row);
+        EXPECT_EQ(message(), "please move ... ");
+    }
+    EXPECT_EQ(form->controller().playState(), stGameOver);
+    EXPECT_EQ(message(), "you have won this game !");
+    EXPECT_EQ(form->controller().gameLevel(1), 1);
+    EXPECT_EQ(form->totalscore->text(), "2");
+}
+
+TEST_F(MainWindow, GameThreeAnswersADiagonalDragOnTheBoard)
+{
+    chooseGame(2);
+    random->push(0);
+    random->push(0);  // (15,11)
+    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    random->push(1);  // the computer's answer, drawn at the release: of (6,10) and (10,6), the second
+    dragCoin(*form, Square{15, 11}, Square{14, 10});
+    ASSERT_EQ(form->controller().playState(), stComputerMove);
+    runAnimation();
+    auto& game = *static_cast<SquareCoinGame*>(form->controller().currentGame());
+    EXPECT_EQ(game.coinPos(), (Square{10, 6}));
+    const TXBitmap& coin = form->board().sprites.coinSprite;
+    EXPECT_EQ(scenePixel(*form, 420, 220), coin.image().pixel(20, 20) & 0xFFFFFFu);
+    EXPECT_EQ(scenePixel(*form, 580, 60), 0xFFFFF3u);   // (14,10) is empty again
+    EXPECT_EQ(message(), "please move ... ");
+    // A drop beside the diagonal, with the coin's centre in a corner of (8,5), is refused.
+    dragCoin(*form, Square{10, 6}, QPoint(354, 270));
+    EXPECT_EQ(message(), "wrong move ... try again");
+    EXPECT_EQ(game.coinPos(), (Square{10, 6}));
 }
