@@ -2,6 +2,7 @@
 #include "games/game1.h"
 #include "games/game2.h"
 #include "games/game3.h"
+#include "games/game5.h"
 #include "games/squareboard.h"
 #include "support/benchhost.h"
 
@@ -51,6 +52,12 @@ void BM_Game3SlideTick(benchmark::State& state)
     slideTicks<Game3>(state, [](Game3& game) { game.setRows({{{0, 15}, {0, 2}}}); });
 }
 
+void BM_Game5SlideTick(benchmark::State& state)
+{
+    // Heaps 14, 1, 0: row 1's heap goes to 1, thirteen squares right.
+    slideTicks<Game5>(state, [](Game5& game) { game.setRows({{{0, 15}, {0, 2}, {0, 1}}}); });
+}
+
 // The piece that `place` puts on the board and answers the square of, grabbed and dragged (dx, dy) per step.
 template <typename Game, typename Place>
 void dragSteps(benchmark::State& state, Place place, int dx, int dy)
@@ -98,12 +105,23 @@ void BM_Game3DragStep(benchmark::State& state)
     dragSteps<Game3>(state, place, -3, 0);
 }
 
+void BM_Game5DragStep(benchmark::State& state)
+{
+    const auto place = [](Game5& game) {
+        game.setRows({{{0, 15}, {0, 15}, {0, 15}}});
+        return game.board().rowCellRect(15, 3);
+    };
+    dragSteps<Game5>(state, place, -3, 0);
+}
+
 } // namespace
 
 BENCHMARK(BM_WholeSceneToScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game1SlideTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game2SlideTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game3SlideTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game5SlideTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game1DragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game2DragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game3DragStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game5DragStep)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,7 @@
 #include "games/game1.h"
 #include "games/game2.h"
 #include "games/game3.h"
+#include "games/game5.h"
 
 GameSet makeAllGames(GameHost& host)
 {
@@ -13,5 +14,6 @@ GameSet makeAllGames(GameHost& host)
     games[1] = std::make_unique<Game1>(host);
     games[2] = std::make_unique<Game2>(host);
     games[3] = std::make_unique<Game3>(host);
+    games[5] = std::make_unique<Game5>(host);
     return games;
 }

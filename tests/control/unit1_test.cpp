@@ -4,6 +4,7 @@
 #include "games/allgames.h"
 #include "games/game0.h"
 #include "games/game3.h"
+#include "games/game5.h"
 #include "games/squareboard.h"
 #include "games/squarecoingame.h"
 #include "graphics/vekarraybtn.h"
@@ -363,4 +364,29 @@ TEST_F(MainWindow, PlayerWinsGameFourByEveningTheGaps)
     EXPECT_EQ(message(), "you have won this game !");
     EXPECT_EQ(form->controller().gameLevel(3), 1);
     EXPECT_EQ(form->totalscore->text(), "4");
+}
+
+TEST_F(MainWindow, GameSixAnswersADragWithNimAndRefusesTheOCoinsSquare)
+{
+    chooseGame(5);
+    for (int draw : {0, 11, 0, 10, 0, 9}) random->push(draw);   // rows (0,4), (0,5), (0,6): heaps 3, 4, 5
+    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    auto& game = *static_cast<Game5*>(form->controller().currentGame());
+    ASSERT_EQ(game.rows(), (Game5::Rows{{{0, 4}, {0, 5}, {0, 6}}}));
+    random->push(1);  // heaps 1, 4, 5 leave the computer nothing good: its search starts at row 2
+    random->push(3);  // and row 2's O goes 4 columns right, next to its X
+    dragX(*form, game.board(), 1, 4, 2);
+    ASSERT_EQ(form->controller().playState(), stComputerMove);
+    runAnimation();
+    EXPECT_EQ(game.rows(), (Game5::Rows{{{0, 2}, {4, 5}, {0, 6}}}));
+    const TXBitmap& coinO = form->board().sprites.coinOSprite;
+    const TRect landed = game.board().rowCellRect(4, 2);
+    EXPECT_EQ(scenePixel(*form, landed.Left + 20, landed.Top + 20), coinO.image().pixel(20, 20) & 0xFFFFFFu);
+    EXPECT_EQ(scenePixel(*form, 20, 240), 0xFFFFF3u);   // row 2's O has left column 0
+    EXPECT_EQ(message(), "please move ... ");
+    // Dragged onto its O coin's square, row 3's X coin is off its track: a wrong move, put back.
+    dragX(*form, game.board(), 3, 6, 0);
+    EXPECT_EQ(message(), "wrong move ... try again");
+    EXPECT_EQ(game.rows()[2], (game3rules::Row{0, 6}));
+    EXPECT_EQ(form->controller().playState(), stPlayerMove);
 }

@@ -1,5 +1,6 @@
 // Games 4 and 6 on their boards: the menu picture, the start, the X coin's drag along its row, the O coin's slide.
 #include "games/game3.h"
+#include "games/game5.h"
 #include "games/rowcoinboard.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +16,13 @@ template <typename Game>
 constexpr int firstRowTop = 0;
 template <>
 constexpr int firstRowTop<Game3> = 200;
+template <>
+constexpr int firstRowTop<Game5> = 180;
 
 template <typename Game>
 using RowGame = RowCoinBoard<Game>;
 
-using RowGames = ::testing::Types<Game3>;
+using RowGames = ::testing::Types<Game3, Game5>;
 TYPED_TEST_SUITE(RowGame, RowGames);
 
 constexpr QRgb keyPixel = 0xFFFFF3;
@@ -184,6 +187,7 @@ TYPED_TEST(RowGame, NewGameEndsAnUnfinishedDrag)
 namespace {
 
 using Game3Board = RowCoinBoard<Game3>;
+using Game5Board = RowCoinBoard<Game5>;
 
 } // namespace
 
@@ -196,5 +200,19 @@ TEST_F(Game3Board, ComputerSlidesTheOCoinTwentyTicksPerSquareLessSeven)
     checkRowSlide(*this, {{{0, 1}, {6, 15}}}, {}, Move{Coin::O, 2, 6, 14}, 153);  // 0/1 and 14/15 mixed: not over
     EXPECT_FALSE(game.isFinal());
     checkRowSlide(*this, {{{14, 15}, {6, 15}}}, {}, Move{Coin::O, 2, 6, 14}, 153);  // the player is shut in
+    EXPECT_TRUE(game.isFinal());
+}
+
+TEST_F(Game5Board, ComputerPlaysNimOnTheThreeRows)
+{
+    // Heaps 1, 4, 6: only row 3 can win, whatever row the search starts at; its heap goes from 6 to 5.
+    for (int start : {0, 1, 2}) checkRowSlide(*this, {{{0, 2}, {0, 5}, {0, 7}}}, {start}, Move{Coin::O, 3, 0, 1}, 13);
+    // Heaps 5, 3, 0: row 1's heap becomes 3.
+    checkRowSlide(*this, {{{0, 6}, {0, 4}, {3, 4}}}, {1}, Move{Coin::O, 1, 0, 2}, 33);
+    // Heaps 3, 5, 6 (good): the search starts at row 3, whose O steps 11 columns right, wrapping at X to column 4.
+    checkRowSlide(*this, {{{0, 4}, {0, 6}, {8, 15}}}, {2, 10}, Move{Coin::O, 3, 8, 4}, 73);
+    EXPECT_EQ(host.scripted.ranges, (std::vector<int>{3, 14}));
+    EXPECT_FALSE(game.isFinal());
+    checkRowSlide(*this, {{{14, 15}, {14, 15}, {12, 15}}}, {}, Move{Coin::O, 3, 12, 14}, 33);   // the player is shut in
     EXPECT_TRUE(game.isFinal());
 }
