@@ -1,6 +1,8 @@
-// Games 2 and 3: one tick of the computer's slide and one pointer step of a drag, against a whole-board copy.
+// The coin games 2, 3, 4 and 6: one tick of the computer's slide and one pointer step of a drag, against a whole-board copy.
 #include "games/game1.h"
 #include "games/game2.h"
+#include "games/game3.h"
+#include "games/game5.h"
 #include "games/squareboard.h"
 #include "support/benchhost.h"
 
@@ -16,8 +18,9 @@ void BM_WholeSceneToScreen(benchmark::State& state)
     for (auto _ : state) host.layers.showWholeScene();
 }
 
-template <typename Game>
-void slideTicks(benchmark::State& state, Square from)
+// The computer's move from the position `place` sets, started again whenever it arrives.
+template <typename Game, typename Place>
+void slideTicks(benchmark::State& state, Place place)
 {
     BenchHost host;
     Game game(host);
@@ -25,7 +28,7 @@ void slideTicks(benchmark::State& state, Square from)
     for (auto _ : state) {
         if (!host.timerOn) {
             state.PauseTiming();
-            game.setCoinPos(from);
+            place(game);
             game.computerMove();
             state.ResumeTiming();
         }
@@ -35,22 +38,34 @@ void slideTicks(benchmark::State& state, Square from)
 
 void BM_Game1SlideTick(benchmark::State& state)
 {
-    slideTicks<Game1>(state, {15, 0});   // fifteen squares left
+    slideTicks<Game1>(state, [](Game1& game) { game.setCoinPos({15, 0}); });   // fifteen squares left
 }
 
 void BM_Game2SlideTick(benchmark::State& state)
 {
-    slideTicks<Game2>(state, {11, 11});   // eleven squares down the diagonal
+    slideTicks<Game2>(state, [](Game2& game) { game.setCoinPos({11, 11}); });   // eleven squares down the diagonal
 }
 
-template <typename Game>
-void dragSteps(benchmark::State& state, Square at, int dx, int dy)
+void BM_Game3SlideTick(benchmark::State& state)
+{
+    // Gaps 15 and 2: thirteen squares right.
+    slideTicks<Game3>(state, [](Game3& game) { game.setRows({{{0, 15}, {0, 2}}}); });
+}
+
+void BM_Game5SlideTick(benchmark::State& state)
+{
+    // Heaps 14, 1, 0: row 1's heap goes to 1, thirteen squares right.
+    slideTicks<Game5>(state, [](Game5& game) { game.setRows({{{0, 15}, {0, 2}, {0, 1}}}); });
+}
+
+// The piece that `place` puts on the board and answers the square of, grabbed and dragged (dx, dy) per step.
+template <typename Game, typename Place>
+void dragSteps(benchmark::State& state, Place place, int dx, int dy)
 {
     BenchHost host;
     Game game(host);
     game.paintGame();
-    game.setCoinPos(at);
-    const TRect r = squareboard::cellRect(at);
+    const TRect r = place(game);
     const int x = r.Left + 20;
     const int y = r.Top + 20;
     game.mouseEvent({mouseMove, x, y});
@@ -63,14 +78,40 @@ void dragSteps(benchmark::State& state, Square at, int dx, int dy)
     }
 }
 
+template <typename Game>
+TRect placeCoin(Game& game, Square at)
+{
+    game.setCoinPos(at);
+    return squareboard::cellRect(at);
+}
+
 void BM_Game1DragStep(benchmark::State& state)
 {
-    dragSteps<Game1>(state, {12, 8}, -3, 0);
+    dragSteps<Game1>(state, [](Game1& game) { return placeCoin(game, {12, 8}); }, -3, 0);
 }
 
 void BM_Game2DragStep(benchmark::State& state)
 {
-    dragSteps<Game2>(state, {12, 10}, -3, 3);
+    dragSteps<Game2>(state, [](Game2& game) { return placeCoin(game, {12, 10}); }, -3, 3);
+}
+
+void BM_Game3DragStep(benchmark::State& state)
+{
+    // The X coin of the last row, from column 15 leftwards.
+    const auto place = [](Game3& game) {
+        game.setRows({{{0, 15}, {0, 15}}});
+        return game.board().rowCellRect(15, 2);
+    };
+    dragSteps<Game3>(state, place, -3, 0);
+}
+
+void BM_Game5DragStep(benchmark::State& state)
+{
+    const auto place = [](Game5& game) {
+        game.setRows({{{0, 15}, {0, 15}, {0, 15}}});
+        return game.board().rowCellRect(15, 3);
+    };
+    dragSteps<Game5>(state, place, -3, 0);
 }
 
 } // namespace
@@ -78,5 +119,9 @@ void BM_Game2DragStep(benchmark::State& state)
 BENCHMARK(BM_WholeSceneToScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game1SlideTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game2SlideTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game3SlideTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game5SlideTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game1DragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game2DragStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game3DragStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game5DragStep)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,8 @@
 #include "control/unit1.h"
 #include "games/allgames.h"
 #include "games/game0.h"
+#include "games/game3.h"
+#include "games/game5.h"
 #include "games/game8.h"
 #include "games/squareboard.h"
 #include "games/squarecoingame.h"
@@ -325,20 +327,25 @@ TEST_F(MainWindow, UnreadableHallOfFameIsReportedAndKept)
 
 namespace {
 
-// Drags the coin of game 2 or 3, grabbed in the middle of its square, to `end` with the button held, as a person does.
-void dragCoin(TForm1& form, Square from, QPoint end)
+// Drags a piece from `start` to `end` with the button held, in a few steps, as a person does.
+void dragPiece(TForm1& form, QPoint start, QPoint end)
 {
     const auto send = [&form](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent event(type, at, form.box1->mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(form.box1, &event);
     };
-    const TRect a = squareboard::cellRect(from);
-    const QPoint start(a.Left + 20, a.Top + 20);
     send(QEvent::MouseMove, start, Qt::NoButton);
     send(QEvent::MouseButtonPress, start, Qt::LeftButton);
     for (int i = 1; i <= 4; ++i) send(QEvent::MouseMove, start + (end - start) * i / 4 + QPoint(0, i == 1), Qt::LeftButton);
     send(QEvent::MouseButtonRelease, end, Qt::NoButton);
+}
+
+// Drags the coin of game 2 or 3, grabbed in the middle of its square, to `end`.
+void dragCoin(TForm1& form, Square from, QPoint end)
+{
+    const TRect a = squareboard::cellRect(from);
+    dragPiece(form, QPoint(a.Left + 20, a.Top + 20), end);
 }
 
 void dragCoin(TForm1& form, Square from, Square to)
@@ -422,6 +429,14 @@ void throwBall(TForm1& form, const Game8& game, int x)
     sendBoard(form, QEvent::MouseButtonRelease, QPoint(x, 370), Qt::NoButton);
 }
 
+// Drags the X coin of a row of game 4 or 6, grabbed in the middle of its square, to the middle of square `to`.
+void dragX(TForm1& form, const RowBoard& board, int row, int from, int to)
+{
+    const TRect a = board.rowCellRect(from, row);
+    const TRect b = board.rowCellRect(to, row);
+    dragPiece(form, QPoint(a.Left + 20, a.Top + 20), QPoint(b.Left + 20, b.Top + 20));
+}
+
 } // namespace
 
 TEST_F(MainWindow, PlayerWinsGameNineWithAClickAndABallThrow)
@@ -503,4 +518,55 @@ TEST_F(MainWindow, NoTimerRunsInTheMenuAfterLeavingAGameAtAnyMoment)
     EXPECT_FALSE(form->Timer1.isActive());
     EXPECT_EQ(message(), "move or let computer do 1st move");
     EXPECT_TRUE(form->compstartBtn->isEnabled());
+}
+
+TEST_F(MainWindow, PlayerWinsGameFourByEveningTheGaps)
+{
+    chooseGame(3);
+    for (int draw : {0, 11, 0, 12}) random->push(draw);   // rows (0,4) and (0,3)
+    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    auto& game = *static_cast<Game3*>(form->controller().currentGame());
+    ASSERT_EQ(game.rows(), (game3rules::Board{{{0, 4}, {0, 3}}}));
+    for (int round = 0; round < 20 && form->controller().playState() == stPlayerMove; ++round) {
+        const game3rules::Board rows = game.rows();
+        const int row = game3rules::heap(rows[0]) > game3rules::heap(rows[1]) ? 1 : 2;
+        const game3rules::Row& other = rows[2 - row];
+        random->push(0);  // the computer's answer to even gaps: one column right of its O coin, wrapping at X
+        dragX(*form, game.board(), row, rows[row - 1].x, rows[row - 1].o + other.x - other.o);
+        if (form->controller().playState() != stComputerMove)
+            break;
+        runAnimation();
+        EXPECT_NE(game3rules::heap(game.rows()[0]), game3rules::heap(game.rows()[1]));
+        EXPECT_EQ(message(), "please move ... ");
+    }
+    EXPECT_EQ(game.rows(), (game3rules::Board{{{0, 1}, {0, 1}}}));
+    EXPECT_EQ(form->controller().playState(), stGameOver);
+    EXPECT_EQ(message(), "you have won this game !");
+    EXPECT_EQ(form->controller().gameLevel(3), 1);
+    EXPECT_EQ(form->totalscore->text(), "4");
+}
+
+TEST_F(MainWindow, GameSixAnswersADragWithNimAndRefusesTheOCoinsSquare)
+{
+    chooseGame(5);
+    for (int draw : {0, 11, 0, 10, 0, 9}) random->push(draw);   // rows (0,4), (0,5), (0,6): heaps 3, 4, 5
+    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    auto& game = *static_cast<Game5*>(form->controller().currentGame());
+    ASSERT_EQ(game.rows(), (Game5::Rows{{{0, 4}, {0, 5}, {0, 6}}}));
+    random->push(1);  // heaps 1, 4, 5 leave the computer nothing good: its search starts at row 2
+    random->push(3);  // and row 2's O goes 4 columns right, next to its X
+    dragX(*form, game.board(), 1, 4, 2);
+    ASSERT_EQ(form->controller().playState(), stComputerMove);
+    runAnimation();
+    EXPECT_EQ(game.rows(), (Game5::Rows{{{0, 2}, {4, 5}, {0, 6}}}));
+    const TXBitmap& coinO = form->board().sprites.coinOSprite;
+    const TRect landed = game.board().rowCellRect(4, 2);
+    EXPECT_EQ(scenePixel(*form, landed.Left + 20, landed.Top + 20), coinO.image().pixel(20, 20) & 0xFFFFFFu);
+    EXPECT_EQ(scenePixel(*form, 20, 240), 0xFFFFF3u);   // row 2's O has left column 0
+    EXPECT_EQ(message(), "please move ... ");
+    // Dragged onto its O coin's square, row 3's X coin is off its track: a wrong move, put back.
+    dragX(*form, game.board(), 3, 6, 0);
+    EXPECT_EQ(message(), "wrong move ... try again");
+    EXPECT_EQ(game.rows()[2], (game3rules::Row{0, 6}));
+    EXPECT_EQ(form->controller().playState(), stPlayerMove);
 }

@@ -23,7 +23,18 @@ inline QRgb expectedSquareBoardPixel(int x, int y)
     return 0xFFFFF3;       // the key colour
 }
 
-inline int differingPixels(const QImage& image, QRgb (*expected)(int, int))
+// The empty rows of games 4 and 6 (and 7 and 8): the pale board, the rows' band in the key colour, the grid.
+inline QRgb expectedRowBoardPixel(int top, int rows, int x, int y)
+{
+    if (y < top || y > top + 40 * rows)
+        return 0xFFFFD3;
+    if ((y - top) % 40 == 0 || x % 40 == 0)
+        return 0x800000;   // priority 0
+    return 0xFFFFF3;
+}
+
+template <typename Expected>
+inline int differingPixels(const QImage& image, Expected expected)
 {
     int wrong = 0;
     for (int y = 0; y < BoardLayers::height; ++y)
@@ -79,6 +90,48 @@ public:   // open to the shared checks below
         return screenPixel(x + 20, y + 20) == spritePixel(host.layers.sprites.coinSprite, 20, 20) &&
                screenPixel(x + 20, y + 7) == spritePixel(host.layers.sprites.coinSprite, 20, 7);
     }
+    // Every visible pixel of the sprite shows on the screen with its top-left corner at (x, y), clipped to the board.
+    bool spriteShownAt(const TXBitmap& sprite, int x, int y) const
+    {
+        const QRect board(0, 0, BoardLayers::width, BoardLayers::height);
+        for (int sy = 0; sy < sprite.Height(); ++sy)
+            for (int sx = 0; sx < sprite.Width(); ++sx) {
+                const QRgb p = spritePixel(sprite, sx, sy);
+                if (p != 0xFFFFF3u && board.contains(x + sx, y + sy) && screenPixel(x + sx, y + sy) != p)
+                    return false;
+            }
+        return true;
+    }
+    // Runs the computer's slide that has just started until the timer stops, and answers how many ticks it took.
+    // On every tick before the last: no report yet, `sprite` shown at `start` moved by (dx, dy) pixels per tick, and
+    // only the rectangle spanning its old and new place copied to the screen.
+    int runSlide(const TXBitmap& sprite, const TRect& start, int dx, int dy)
+    {
+        const int stepArea = (40 + std::abs(dx)) * (40 + std::abs(dy));
+        int tick = 0;
+        while (host.timerOn && tick < 1000) {
+            ++tick;
+            areas.clear();
+            game.timerTick();
+            if (!host.timerOn)
+                break;
+            EXPECT_TRUE(host.events.empty()) << tick;
+            EXPECT_TRUE(spriteShownAt(sprite, start.Left + dx * tick, start.Top + dy * tick)) << tick;
+            EXPECT_EQ(areas, std::vector<int>{stepArea}) << tick;
+            if (::testing::Test::HasFailure())
+                break;
+        }
+        return tick;
+    }
+    // Pixels where the screen differs from boardLayer: none once nothing moves.
+    int screenOffBoard() const
+    {
+        int wrong = 0;
+        for (int y = 0; y < BoardLayers::height; ++y)
+            for (int x = 0; x < BoardLayers::width; ++x)
+                wrong += screenPixel(x, y) != (host.layers.boardLayer.image().pixel(x, y) & 0xFFFFFFu);
+        return wrong;
+    }
 };
 
 // Slides of games 2 and 3, run tick by tick: the sprite advances 2 pixels per tick, only the two rectangles it
@@ -96,19 +149,7 @@ inline void checkSlide(CoinBoard<Game>& rig, Square from, std::vector<int> draws
     const TRect start = squareboard::cellRect(from);
     const int dx = to.column != from.column ? -2 : 0;
     const int dy = to.row != from.row ? 2 : 0;
-    const int stepArea = (40 + std::abs(dx)) * (40 + std::abs(dy));
-    int tick = 0;
-    while (host.timerOn && tick < 1000) {
-        ++tick;
-        rig.areas.clear();
-        rig.game.timerTick();
-        if (!host.timerOn)
-            break;
-        ASSERT_TRUE(host.events.empty()) << tick;
-        ASSERT_TRUE(rig.coinShownAt(start.Left + dx * tick, start.Top + dy * tick)) << tick;
-        ASSERT_EQ(rig.areas, std::vector<int>{stepArea}) << tick;
-    }
-    EXPECT_EQ(tick, ticks);
+    EXPECT_EQ(rig.runSlide(host.layers.sprites.coinSprite, start, dx, dy), ticks);
     EXPECT_EQ(ticks, 20 * std::max(from.column - to.column, from.row - to.row) - 7);
     EXPECT_EQ(host.events, std::vector<int>{evComputerMoved});
     EXPECT_EQ(rig.game.coinPos(), to);
