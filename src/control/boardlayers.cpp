@@ -260,15 +260,19 @@ void BoardLayers::showWholeBoard()
 
 void BoardLayers::showWholeScene()
 {
+    showSceneRect(wholeBoard);
+}
+
+void BoardLayers::showSceneRect(const TRect& rect)
+{
     if (m_screen)
-        m_screen->showScene(sceneLayer, wholeBoard);
+        m_screen->showScene(sceneLayer, rect);
 }
 
 void BoardLayers::copyToScreen(const TRect& rect)
 {
     CopyRect(sceneLayer, boardLayer, rect);
-    if (m_screen)
-        m_screen->showScene(sceneLayer, rect);
+    showSceneRect(rect);
 }
 
 void BoardLayers::drawSprite(const TXBitmap& sprite, int x, int y)

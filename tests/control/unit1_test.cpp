@@ -1,8 +1,9 @@
-// The real main window, driven with keys and mouse clicks: the key filter, a whole game of game 1, the file on close.
+// The real main window, driven with keys and mouse clicks: the key filter, whole games, leaving them, the file on close.
 #include "control/paintarea.h"
 #include "control/unit1.h"
 #include "games/allgames.h"
 #include "games/game0.h"
+#include "games/game8.h"
 #include "games/squareboard.h"
 #include "games/squarecoingame.h"
 #include "graphics/vekarraybtn.h"
@@ -398,4 +399,108 @@ TEST_F(MainWindow, GameThreeAnswersADiagonalDragOnTheBoard)
     dragCoin(*form, Square{10, 6}, QPoint(354, 270));
     EXPECT_EQ(message(), "wrong move ... try again");
     EXPECT_EQ(game.coinPos(), (Square{10, 6}));
+}
+
+namespace {
+
+// A mouse event on the board with the given buttons held, as a person's pointer sends it.
+void sendBoard(TForm1& form, QEvent::Type type, QPoint at, Qt::MouseButtons held)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, form.box1->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(form.box1, &event);
+}
+
+// Takes game 9's ball in its middle, drags it along the track to pointer x and lets go.
+void throwBall(TForm1& form, const Game8& game, int x)
+{
+    const QPoint grab(game.ballRect().Left + 20, 370);
+    sendBoard(form, QEvent::MouseMove, grab, Qt::NoButton);
+    sendBoard(form, QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    for (int i = 1; i <= 4; ++i)
+        sendBoard(form, QEvent::MouseMove, QPoint(grab.x() + (x - grab.x()) * i / 4, 370), Qt::LeftButton);
+    sendBoard(form, QEvent::MouseButtonRelease, QPoint(x, 370), Qt::NoButton);
+}
+
+} // namespace
+
+TEST_F(MainWindow, PlayerWinsGameNineWithAClickAndABallThrow)
+{
+    chooseGame(8);
+    random->push(0);   // level 0, first row: cans at places 5, 7 and 9
+    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    auto& game = *static_cast<Game8*>(form->controller().currentGame());
+    ASSERT_EQ(game.cans(), 0x02A0);
+
+    random->push(0);   // the computer's answer from a good position: the first legal move, can 7
+    sendBoard(*form, QEvent::MouseMove, QPoint(220, 200), Qt::NoButton);
+    EXPECT_EQ(form->box1->cursor().shape(), Qt::PointingHandCursor);
+    sendBoard(*form, QEvent::MouseButtonPress, QPoint(220, 200), Qt::LeftButton);
+    sendBoard(*form, QEvent::MouseButtonRelease, QPoint(220, 200), Qt::NoButton);
+    ASSERT_EQ(form->controller().playState(), stComputerMove);
+    EXPECT_EQ(message(), "computer moving ...");
+    runAnimation();
+    EXPECT_EQ(game.cans(), 0x0200);
+    EXPECT_EQ(message(), "please move ... ");
+    EXPECT_EQ(scenePixel(*form, 300, 210), 0xFFFFF3u);   // can 7 gone
+
+    throwBall(*form, game, 380);   // the ball under place 9
+    EXPECT_EQ(game.ballRect().Left, 360);
+    EXPECT_EQ(form->controller().playState(), stPlayerMove);   // the ball still has to fly
+    EXPECT_TRUE(form->Timer1.isActive());
+    runAnimation();
+    EXPECT_EQ(form->controller().playState(), stGameOver);
+    EXPECT_EQ(message(), "you have won this game !");
+    EXPECT_EQ(form->totalscore->text(), "9");
+}
+
+TEST_F(MainWindow, NoTimerRunsInTheMenuAfterLeavingAGameAtAnyMoment)
+{
+    // Every draw is 0 from here on: each game starts, and the computer moves, the same way every time.
+    struct Case {
+        int game;
+        bool ballThrow;   // game 9's own animation during the player's move; otherwise the computer's first move
+    };
+    for (const Case c : {Case{0, false}, Case{1, false}, Case{2, false}, Case{8, false}, Case{8, true}}) {
+        chooseGame(c.game);
+        for (int moment = 0;; ++moment) {
+            SCOPED_TRACE(testing::Message() << "game " << c.game + 1 << (c.ballThrow ? " ball" : "") << " tick "
+                                            << moment);
+            QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+            ASSERT_EQ(form->controller().playState(), stPlayerMove);
+            if (c.ballThrow)
+                throwBall(*form, *static_cast<Game8*>(form->controller().currentGame()), 100);
+            else
+                QTest::mouseClick(form->compstartBtn, Qt::LeftButton);
+            ASSERT_TRUE(form->Timer1.isActive());
+            for (int t = 0; t < moment && form->Timer1.isActive(); ++t) form->Timer1Timer();
+            const bool finished = !form->Timer1.isActive();
+            QTest::mouseClick(form->stopBtn, Qt::LeftButton);
+            if (form->controller().playState() == stComputerMove) {
+                // "menu" is refused while the computer moves: its move ends first, then the game can be left.
+                EXPECT_TRUE(form->Timer1.isActive());
+                runAnimation();
+                QTest::mouseClick(form->stopBtn, Qt::LeftButton);
+            }
+            ASSERT_EQ(form->controller().playState(), stMenu);
+            ASSERT_FALSE(form->Timer1.isActive());
+            if (finished)
+                break;
+        }
+    }
+    // Game 9 left with its ball in the air starts clean: the ball is back on its track and waits for the player.
+    chooseGame(8);
+    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    auto& game = *static_cast<Game8*>(form->controller().currentGame());
+    throwBall(*form, game, 100);
+    QTest::mouseClick(form->compstartBtn, Qt::LeftButton);   // the turn has not passed while the ball flies
+    EXPECT_EQ(form->controller().playState(), stPlayerMove);
+    for (int t = 0; t < 100; ++t) form->Timer1Timer();
+    QTest::mouseClick(form->stopBtn, Qt::LeftButton);
+    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    EXPECT_EQ(game.input(), Game8::Input::idle);
+    EXPECT_EQ(game.ballRect().Top, 350);
+    EXPECT_FALSE(form->Timer1.isActive());
+    EXPECT_EQ(message(), "move or let computer do 1st move");
+    EXPECT_TRUE(form->compstartBtn->isEnabled());
 }

@@ -4,6 +4,7 @@
 #include "control/boardlayers.h"
 #include "games/coinsolver.h"
 #include "games/squareboard.h"
+#include "support/boardrig.h"
 #include "support/fakehost.h"
 
 #include <gtest/gtest.h>
@@ -31,19 +32,15 @@ inline int differingPixels(const QImage& image, QRgb (*expected)(int, int))
 }
 
 template <typename Game>
-class CoinBoard : public ::testing::Test {
+class CoinBoard : public BoardRig<Game> {
 public:   // open to the shared checks below
-    FakeHost host;
-    Game game{host};
-    std::vector<int> areas;   // pixels copied to the screen by each flush
-
-    void SetUp() override
-    {
-        game.paintGame();
-        host.screen.onShown = [this](const QRect& r) { areas.push_back(r.width() * r.height()); };
-    }
-
-    void mouse(MouseKind kind, int x, int y) { game.mouseEvent(MouseRecord{kind, x, y}); }
+    using BoardRig<Game>::host;
+    using BoardRig<Game>::game;
+    using BoardRig<Game>::areas;
+    using BoardRig<Game>::mouse;
+    using BoardRig<Game>::screenPixel;
+    using BoardRig<Game>::spritePixel;
+    using BoardRig<Game>::screenOffBoard;
 
     // Moves the coin to `s` on the model and the board, as a finished move would leave it.
     void placeCoin(Square s)
@@ -76,22 +73,11 @@ public:   // open to the shared checks below
         mouse(mouseUp, px + 20, py + 20);
     }
 
-    QRgb screenPixel(int x, int y) const { return host.screenPixel(x, y); }
-    QRgb spritePixel(const TXBitmap& sprite, int x, int y) const { return sprite.image().pixel(x, y) & 0xFFFFFFu; }
     // The coin's picture shows on the screen with its top-left corner at (x, y) (probed at its silver middle).
     bool coinShownAt(int x, int y) const
     {
         return screenPixel(x + 20, y + 20) == spritePixel(host.layers.sprites.coinSprite, 20, 20) &&
                screenPixel(x + 20, y + 7) == spritePixel(host.layers.sprites.coinSprite, 20, 7);
-    }
-    // Pixels where the screen differs from boardLayer: none once nothing moves.
-    int screenOffBoard() const
-    {
-        int wrong = 0;
-        for (int y = 0; y < BoardLayers::height; ++y)
-            for (int x = 0; x < BoardLayers::width; ++x)
-                wrong += screenPixel(x, y) != (host.layers.boardLayer.image().pixel(x, y) & 0xFFFFFFu);
-        return wrong;
     }
 };
 
