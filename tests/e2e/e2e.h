@@ -35,6 +35,8 @@
 #include <vector>
 
 struct _XDisplay;
+class TXBitmap;
+struct Sprites;
 
 namespace e2e {
 
@@ -182,6 +184,14 @@ private:
 bool showsText(const QImage& area, const QString& text, const QFont& font);
 // The colour most of an image's ink has (the background being its most common colour).
 QColor inkColour(const QImage& area);
+// The program's sprites, painted by its own code once: what a piece must look like wherever a game puts it.
+const Sprites& sprites();
+// `board` shows `sprite` whole with its top-left at `topLeft`: every pixel the sprite draws (all but its key colour)
+// is there exactly, whatever shows through the rest.
+bool showsSprite(const QImage& board, const TXBitmap& sprite, QPoint topLeft);
+// The top-left corners of every place where `board` shows `sprite` whole, row by row.
+std::vector<QPoint> findSprite(const QImage& board, const TXBitmap& sprite);
+
 // The program's fonts, as its controls use them.
 QFont messageFont();   // the message line
 QFont boxFont();       // the name and password boxes
