@@ -53,9 +53,7 @@ void dragSteps(benchmark::State& state, Square at, int dx, int dy)
     const TRect r = squareboard::cellRect(at);
     const int x = r.Left + 20;
     const int y = r.Top + 20;
-    game.mouseEvent({mouseMove, x, y});
-    game.mouseEvent({mouseDown, x, y});
-    game.mouseEvent({mouseMove, x, y + 1});
+    pressAndLift(game, x, y);
     int step = 0;
     for (auto _ : state) {
         step = (step + 1) % 100;

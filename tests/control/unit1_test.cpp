@@ -3,6 +3,7 @@
 #include "control/unit1.h"
 #include "games/allgames.h"
 #include "games/game0.h"
+#include "games/game4.h"
 #include "games/squareboard.h"
 #include "games/squarecoingame.h"
 #include "graphics/vekarraybtn.h"
@@ -245,14 +246,18 @@ TEST_F(MainWindow, UnreadableHallOfFameIsReportedAndKept)
 
 namespace {
 
+// A mouse event on the board with the buttons a person would be holding.
+void sendToBoard(TForm1& form, QEvent::Type type, QPoint at, Qt::MouseButtons held)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, form.box1->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(form.box1, &event);
+}
+
 // Drags the coin of game 2 or 3, grabbed in the middle of its square, to `end` with the button held, as a person does.
 void dragCoin(TForm1& form, Square from, QPoint end)
 {
-    const auto send = [&form](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, form.box1->mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(form.box1, &event);
-    };
+    const auto send = [&form](QEvent::Type type, QPoint at, Qt::MouseButtons held) { sendToBoard(form, type, at, held); };
     const TRect a = squareboard::cellRect(from);
     const QPoint start(a.Left + 20, a.Top + 20);
     send(QEvent::MouseMove, start, Qt::NoButton);
@@ -319,4 +324,80 @@ TEST_F(MainWindow, GameThreeAnswersADiagonalDragOnTheBoard)
     dragCoin(*form, Square{10, 6}, QPoint(354, 270));
     EXPECT_EQ(message(), "wrong move ... try again");
     EXPECT_EQ(game.coinPos(), (Square{10, 6}));
+}
+
+namespace {
+
+QPoint compartmentCentre(int i)
+{
+    const TRect r = Game4::compartmentRect(i);
+    return {r.Left + 20, r.Top + 20};
+}
+
+// Drags an X coin of game 5 from its compartment round the ring to `to`, one compartment at a time, clockwise
+// (+1) or counter-clockwise (-1), with the button held.
+void dragRingCoin(TForm1& form, int from, int to, int direction)
+{
+    const QPoint start = compartmentCentre(from);
+    sendToBoard(form, QEvent::MouseMove, start, Qt::NoButton);
+    sendToBoard(form, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    sendToBoard(form, QEvent::MouseMove, start + QPoint(0, 1), Qt::LeftButton);
+    for (int at = from; at != to;) {
+        at = (at + direction + 24) % 24;
+        sendToBoard(form, QEvent::MouseMove, compartmentCentre(at), Qt::LeftButton);
+    }
+    sendToBoard(form, QEvent::MouseButtonRelease, compartmentCentre(to), Qt::NoButton);
+}
+
+} // namespace
+
+TEST_F(MainWindow, PlayerWinsGameFiveByEvenningTheRunsOnTheRing)
+{
+    using namespace game4rules;
+    chooseGame(4);
+    for (int draw : {4, 4, 4}) random->push(draw);   // X1 0, X2 5, O1 10, O2 15
+    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    auto& game = *static_cast<Game4*>(form->controller().currentGame());
+    ASSERT_EQ(game.ring(), (Ring{0, 5, 10, 15}));
+
+    dragRingCoin(*form, 5, 10, +1);   // X2 onto O1: refused
+    EXPECT_EQ(message(), "wrong move ... try again");
+    EXPECT_EQ(game.ring(), (Ring{0, 5, 10, 15}));
+    EXPECT_EQ(form->controller().playState(), stPlayerMove);
+
+    const TXBitmap& oCoin = form->board().sprites.coinOSprite;
+    int answers = 0;
+    for (int round = 0; round < 40 && form->controller().playState() == stPlayerMove; ++round) {
+        const Ring ring = game.ring();
+        const Gaps g = gaps(ring);
+        ASSERT_NE(g.d1, g.d2);
+        Ring after = ring;
+        if (g.d1 > g.d2)
+            after[X2] = (ring[O1] - g.d2 - 1 + 24) % 24;
+        else
+            after[X1] = (ring[O2] + g.d1 + 1) % 24;
+        // The computer's answer, drawn at the release: from the even position, O1 one compartment on (O2 when O1
+        // has no room).
+        random->push(room(after, O1) > 0 ? 0 : 1);
+        random->push(0);
+        if (g.d1 > g.d2)
+            dragRingCoin(*form, ring[X2], after[X2], +1);
+        else
+            dragRingCoin(*form, ring[X1], after[X1], -1);
+        ASSERT_EQ(game.ring(), after);
+        if (form->controller().playState() != stComputerMove)
+            break;
+        runAnimation();
+        ++answers;
+        EXPECT_EQ(message(), "please move ... ");
+        for (int coin : {O1, O2}) {
+            const QPoint c = compartmentCentre(game.ring()[coin]);
+            EXPECT_EQ(scenePixel(*form, c.x() - 12, c.y()), oCoin.image().pixel(8, 20) & 0xFFFFFFu);
+        }
+    }
+    EXPECT_EQ(form->controller().playState(), stGameOver);
+    EXPECT_EQ(message(), "you have won this game !");
+    EXPECT_GE(answers, 5);   // the computer answered over a good part of the ring before it was shut in
+    EXPECT_EQ(form->controller().gameLevel(4), 1);
+    EXPECT_EQ(form->totalscore->text(), "5");
 }
