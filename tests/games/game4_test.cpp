@@ -604,3 +604,18 @@ TEST_F(Game4Board, NewGameEndsAnUnfinishedDrag)
     mouse(mouseUp, p.x(), p.y());   // a late release is ignored
     EXPECT_TRUE(host.events.empty());
 }
+
+TEST_F(Game4Board, NewGameEndsAnUnfinishedRun)
+{
+    start(5, 10, 15);
+    game.computerMove();
+    for (int i = 0; i < 20; ++i) game.timerTick();
+    start(7, 12, 20);
+    EXPECT_FALSE(host.timerOn);
+    EXPECT_FALSE(game.animating());
+    game.timerTick();   // a tick already on its way changes nothing
+    EXPECT_TRUE(host.events.empty());
+    EXPECT_EQ(game.ring(), (Ring{0, 7, 12, 20}));
+    EXPECT_TRUE(emptyShownAt(15));
+    EXPECT_EQ(screenOffBoard(), 0);
+}
