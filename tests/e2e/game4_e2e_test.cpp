@@ -55,14 +55,15 @@ bool playersTurn(Session& s)
 // counter-clockwise (-1), with the button held; lets go on `to`.
 void carry(Session& s, int from, int to, int direction)
 {
-    // The pointer may still rest where the last drag let go: it must move onto the coin for the hand to show.
-    s.moveTo(onBoard(centreOf(from) + QPoint(2, 2)));
     s.press(onBoard(centreOf(from)));
     for (int at = from; at != to;) {
         at = (at + direction + compartments) % compartments;
         s.moveTo(onBoard(centreOf(at)));
     }
     s.release(onBoard(centreOf(to)));
+    // Off the coin again, as a hand does: the next press on it must come after a movement onto it, and the program
+    // drops a movement that merely returns to where the pointer was last seen.
+    s.moveTo(onBoard({320, 240}));
 }
 
 // Waits for the player's turn with the X coins where `before` has them and an O coin moved away from there.
