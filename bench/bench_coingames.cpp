@@ -68,9 +68,7 @@ void dragSteps(benchmark::State& state, Place place, int dx, int dy)
     const TRect r = place(game);
     const int x = r.Left + 20;
     const int y = r.Top + 20;
-    game.mouseEvent({mouseMove, x, y});
-    game.mouseEvent({mouseDown, x, y});
-    game.mouseEvent({mouseMove, x, y + 1});
+    pressAndLift(game, x, y);
     int step = 0;
     for (auto _ : state) {
         step = (step + 1) % 100;

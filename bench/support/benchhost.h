@@ -22,3 +22,11 @@ public:
     bool timerOn = false;
     PlayState state = stComputerMove;
 };
+
+// Hover and press on a piece at (x, y), and lift it with a one-pixel movement: a drag under way.
+inline void pressAndLift(GameModule& game, int x, int y)
+{
+    game.mouseEvent({mouseMove, x, y});
+    game.mouseEvent({mouseDown, x, y});
+    game.mouseEvent({mouseMove, x, y + 1});
+}

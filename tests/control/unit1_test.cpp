@@ -4,6 +4,7 @@
 #include "games/allgames.h"
 #include "games/game0.h"
 #include "games/game3.h"
+#include "games/game4.h"
 #include "games/game5.h"
 #include "games/game8.h"
 #include "games/squareboard.h"
@@ -327,14 +328,18 @@ TEST_F(MainWindow, UnreadableHallOfFameIsReportedAndKept)
 
 namespace {
 
+// A mouse event on the board with the buttons a person would be holding.
+void sendToBoard(TForm1& form, QEvent::Type type, QPoint at, Qt::MouseButtons held)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, form.box1->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(form.box1, &event);
+}
+
 // Drags a piece from `start` to `end` with the button held, in a few steps, as a person does.
 void dragPiece(TForm1& form, QPoint start, QPoint end)
 {
-    const auto send = [&form](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, form.box1->mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(form.box1, &event);
-    };
+    const auto send = [&form](QEvent::Type type, QPoint at, Qt::MouseButtons held) { sendToBoard(form, type, at, held); };
     send(QEvent::MouseMove, start, Qt::NoButton);
     send(QEvent::MouseButtonPress, start, Qt::LeftButton);
     for (int i = 1; i <= 4; ++i) send(QEvent::MouseMove, start + (end - start) * i / 4 + QPoint(0, i == 1), Qt::LeftButton);
@@ -410,23 +415,15 @@ TEST_F(MainWindow, GameThreeAnswersADiagonalDragOnTheBoard)
 
 namespace {
 
-// A mouse event on the board with the given buttons held, as a person's pointer sends it.
-void sendBoard(TForm1& form, QEvent::Type type, QPoint at, Qt::MouseButtons held)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, form.box1->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(form.box1, &event);
-}
-
 // Takes game 9's ball in its middle, drags it along the track to pointer x and lets go.
 void throwBall(TForm1& form, const Game8& game, int x)
 {
     const QPoint grab(game.ballRect().Left + 20, 370);
-    sendBoard(form, QEvent::MouseMove, grab, Qt::NoButton);
-    sendBoard(form, QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    sendToBoard(form, QEvent::MouseMove, grab, Qt::NoButton);
+    sendToBoard(form, QEvent::MouseButtonPress, grab, Qt::LeftButton);
     for (int i = 1; i <= 4; ++i)
-        sendBoard(form, QEvent::MouseMove, QPoint(grab.x() + (x - grab.x()) * i / 4, 370), Qt::LeftButton);
-    sendBoard(form, QEvent::MouseButtonRelease, QPoint(x, 370), Qt::NoButton);
+        sendToBoard(form, QEvent::MouseMove, QPoint(grab.x() + (x - grab.x()) * i / 4, 370), Qt::LeftButton);
+    sendToBoard(form, QEvent::MouseButtonRelease, QPoint(x, 370), Qt::NoButton);
 }
 
 // Drags the X coin of a row of game 4 or 6, grabbed in the middle of its square, to the middle of square `to`.
@@ -435,6 +432,27 @@ void dragX(TForm1& form, const RowBoard& board, int row, int from, int to)
     const TRect a = board.rowCellRect(from, row);
     const TRect b = board.rowCellRect(to, row);
     dragPiece(form, QPoint(a.Left + 20, a.Top + 20), QPoint(b.Left + 20, b.Top + 20));
+}
+
+QPoint compartmentCentre(int i)
+{
+    const TRect r = Game4::compartmentRect(i);
+    return {r.Left + 20, r.Top + 20};
+}
+
+// Drags an X coin of game 5 from its compartment round the ring to `to`, one compartment at a time, clockwise
+// (+1) or counter-clockwise (-1), with the button held.
+void dragRingCoin(TForm1& form, int from, int to, int direction)
+{
+    const QPoint start = compartmentCentre(from);
+    sendToBoard(form, QEvent::MouseMove, start, Qt::NoButton);
+    sendToBoard(form, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    sendToBoard(form, QEvent::MouseMove, start + QPoint(0, 1), Qt::LeftButton);
+    for (int at = from; at != to;) {
+        at = (at + direction + 24) % 24;
+        sendToBoard(form, QEvent::MouseMove, compartmentCentre(at), Qt::LeftButton);
+    }
+    sendToBoard(form, QEvent::MouseButtonRelease, compartmentCentre(to), Qt::NoButton);
 }
 
 } // namespace
@@ -448,10 +466,10 @@ TEST_F(MainWindow, PlayerWinsGameNineWithAClickAndABallThrow)
     ASSERT_EQ(game.cans(), 0x02A0);
 
     random->push(0);   // the computer's answer from a good position: the first legal move, can 7
-    sendBoard(*form, QEvent::MouseMove, QPoint(220, 200), Qt::NoButton);
+    sendToBoard(*form, QEvent::MouseMove, QPoint(220, 200), Qt::NoButton);
     EXPECT_EQ(form->box1->cursor().shape(), Qt::PointingHandCursor);
-    sendBoard(*form, QEvent::MouseButtonPress, QPoint(220, 200), Qt::LeftButton);
-    sendBoard(*form, QEvent::MouseButtonRelease, QPoint(220, 200), Qt::NoButton);
+    sendToBoard(*form, QEvent::MouseButtonPress, QPoint(220, 200), Qt::LeftButton);
+    sendToBoard(*form, QEvent::MouseButtonRelease, QPoint(220, 200), Qt::NoButton);
     ASSERT_EQ(form->controller().playState(), stComputerMove);
     EXPECT_EQ(message(), "computer moving ...");
     runAnimation();
@@ -569,4 +587,55 @@ TEST_F(MainWindow, GameSixAnswersADragWithNimAndRefusesTheOCoinsSquare)
     EXPECT_EQ(message(), "wrong move ... try again");
     EXPECT_EQ(game.rows()[2], (game3rules::Row{0, 6}));
     EXPECT_EQ(form->controller().playState(), stPlayerMove);
+}
+
+TEST_F(MainWindow, PlayerWinsGameFiveByEvenningTheRunsOnTheRing)
+{
+    using namespace game4rules;
+    chooseGame(4);
+    for (int draw : {4, 4, 4}) random->push(draw);   // X1 0, X2 5, O1 10, O2 15
+    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    auto& game = *static_cast<Game4*>(form->controller().currentGame());
+    ASSERT_EQ(game.ring(), (Ring{0, 5, 10, 15}));
+
+    dragRingCoin(*form, 5, 10, +1);   // X2 onto O1: refused
+    EXPECT_EQ(message(), "wrong move ... try again");
+    EXPECT_EQ(game.ring(), (Ring{0, 5, 10, 15}));
+    EXPECT_EQ(form->controller().playState(), stPlayerMove);
+
+    const TXBitmap& oCoin = form->board().sprites.coinOSprite;
+    int answers = 0;
+    for (int round = 0; round < 40 && form->controller().playState() == stPlayerMove; ++round) {
+        const Ring ring = game.ring();
+        const Gaps g = gaps(ring);
+        ASSERT_NE(g.d1, g.d2);
+        Ring after = ring;
+        if (g.d1 > g.d2)
+            after[X2] = (ring[O1] - g.d2 - 1 + 24) % 24;
+        else
+            after[X1] = (ring[O2] + g.d1 + 1) % 24;
+        // The computer's answer, drawn at the release: from the even position, O1 one compartment on (O2 when O1
+        // has no room).
+        random->push(room(after, O1) > 0 ? 0 : 1);
+        random->push(0);
+        if (g.d1 > g.d2)
+            dragRingCoin(*form, ring[X2], after[X2], +1);
+        else
+            dragRingCoin(*form, ring[X1], after[X1], -1);
+        ASSERT_EQ(game.ring(), after);
+        if (form->controller().playState() != stComputerMove)
+            break;
+        runAnimation();
+        ++answers;
+        EXPECT_EQ(message(), "please move ... ");
+        for (int coin : {O1, O2}) {
+            const QPoint c = compartmentCentre(game.ring()[coin]);
+            EXPECT_EQ(scenePixel(*form, c.x() - 12, c.y()), oCoin.image().pixel(8, 20) & 0xFFFFFFu);
+        }
+    }
+    EXPECT_EQ(form->controller().playState(), stGameOver);
+    EXPECT_EQ(message(), "you have won this game !");
+    EXPECT_GE(answers, 5);   // the computer answered over a good part of the ring before it was shut in
+    EXPECT_EQ(form->controller().gameLevel(4), 1);
+    EXPECT_EQ(form->totalscore->text(), "5");
 }

@@ -63,14 +63,19 @@ public:   // open to the shared checks below
         layers.showChanges();
     }
 
+    // Hover and press at p, and lift the piece there with a one-pixel movement.
+    void pressAndLift(QPoint p)
+    {
+        mouse(mouseMove, p.x(), p.y());
+        mouse(mouseDown, p.x(), p.y());
+        mouse(mouseMove, p.x(), p.y() + 1);
+    }
     // Press on the coin at offset (20, 20) inside its square, and lift it with a one-pixel movement.
     QPoint grabCoin()
     {
         const TRect r = squareboard::cellRect(game.coinPos());
         const QPoint p(r.Left + 20, r.Top + 20);
-        mouse(mouseMove, p.x(), p.y());
-        mouse(mouseDown, p.x(), p.y());
-        mouse(mouseMove, p.x(), p.y() + 1);
+        pressAndLift(p);
         return p;
     }
     // With the coin grabbed at (20, 20): drag so that its top-left corner is at (px, py), then let go there.
