@@ -1,11 +1,23 @@
-// Process start to first painted frame: the game's main window against a bare window of the same size.
+// Process start to first frame on the display, and peak memory at that point: the whole program against a bare
+// window and a one-label window of the same size, in shuffled rounds, offscreen and on a real X server (Xvfb).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,47 +25,167 @@ extern char** environ;
 
 namespace {
 
-void runProbe(benchmark::State& state, const char* mode)
-{
-    const QString probe = QCoreApplication::applicationDirPath() + QStringLiteral("/startup_probe");
-    const QByteArray path = probe.toLocal8Bit();
-    QTemporaryDir work;  // the game reads "NimScores" from its working directory
-    const QString oldDir = QDir::currentPath();
-    QDir::setCurrent(work.path());
-    for (auto _ : state) {
-        char* args[] = {const_cast<char*>(path.constData()), const_cast<char*>(mode), nullptr};
-        pid_t pid = 0;
-        if (posix_spawn(&pid, path.constData(), nullptr, nullptr, args, environ) != 0) {
-            state.SkipWithError("cannot start startup_probe");
-            break;
+// The parent's environment with some variables replaced.
+class Environment {
+public:
+    explicit Environment(const std::vector<std::string>& overrides)
+    {
+        for (char** e = environ; *e; ++e) {
+            const std::string entry(*e);
+            const bool replaced = std::any_of(overrides.begin(), overrides.end(), [&](const std::string& o) {
+                return entry.compare(0, o.find('=') + 1, o, 0, o.find('=') + 1) == 0;
+            });
+            if (!replaced)
+                m_entries.push_back(entry);
         }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("startup_probe failed");
-            break;
+        m_entries.insert(m_entries.end(), overrides.begin(), overrides.end());
+        for (std::string& entry : m_entries) m_pointers.push_back(entry.data());
+        m_pointers.push_back(nullptr);
+    }
+    char** get() { return m_pointers.data(); }
+
+private:
+    std::vector<std::string> m_entries;
+    std::vector<char*> m_pointers;
+};
+
+// An X server of our own on a free display, for as long as the benchmark runs.
+class Xvfb {
+public:
+    Xvfb()
+    {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        const std::string fd = std::to_string(fds[1]);
+        std::string args[] = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawnp(&m_pid, "Xvfb", &actions, nullptr, argv.data(), environ) != 0)
+            m_pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        char number[16] = {};
+        std::size_t got = 0;
+        while (m_pid > 0 && got < sizeof number - 1) {
+            const ssize_t n = read(fds[0], number + got, sizeof number - 1 - got);
+            if (n <= 0)
+                break;
+            got += std::size_t(n);
+            if (std::memchr(number, '\n', got))
+                break;
+        }
+        close(fds[0]);
+        if (got > 0 && number[0] >= '0' && number[0] <= '9')
+            m_display = ":" + std::to_string(std::atoi(number));
+    }
+    ~Xvfb()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
         }
     }
+    const std::string& display() const { return m_display; }
+
+private:
+    pid_t m_pid = 0;
+    std::string m_display;
+};
+
+struct Run {
+    double ms = 0;
+    double peakMB = 0;
+};
+
+// One start of the probe; false when it could not start or failed.
+bool startProbe(const char* mode, Environment& env, Run& run)
+{
+    static const QByteArray path = (QCoreApplication::applicationDirPath() + QStringLiteral("/startup_probe")).toLocal8Bit();
+    char* args[] = {const_cast<char*>(path.constData()), const_cast<char*>(mode), nullptr};
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, path.constData(), nullptr, nullptr, args, env.get()) != 0)
+        return false;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return false;
+    run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    run.peakMB = double(usage.ru_maxrss) / 1024.0;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Each iteration starts the three programs once, in a new random order, so that load changes on the shared
+// machine fall on all three alike; the ratios of the medians are the figures that count.
+void startupRounds(benchmark::State& state, const std::vector<std::string>& env)
+{
+    Environment environment(env);
+    QTemporaryDir work; // the game reads "NimScores" from its working directory
+    const QString oldDir = QDir::currentPath();
+    QDir::setCurrent(work.path());
+    constexpr std::array<const char*, 3> modes = {"main", "bare", "text"};
+    std::array<std::vector<double>, 3> ms, peak;
+    std::array<std::size_t, 3> order = {0, 1, 2};
+    std::mt19937 shuffle(std::random_device{}());
+    for (auto _ : state) {
+        std::shuffle(order.begin(), order.end(), shuffle);
+        double mainMs = 0;
+        for (std::size_t m : order) {
+            Run run;
+            if (!startProbe(modes[m], environment, run)) {
+                state.SkipWithError("startup_probe failed");
+                QDir::setCurrent(oldDir);
+                return;
+            }
+            ms[m].push_back(run.ms);
+            peak[m].push_back(run.peakMB);
+            if (m == 0)
+                mainMs = run.ms;
+        }
+        state.SetIterationTime(mainMs / 1000.0);
+    }
     QDir::setCurrent(oldDir);
+    const double main = median(ms[0]), bare = median(ms[1]), text = median(ms[2]);
+    state.counters["main_ms"] = main;
+    state.counters["bare_ms"] = bare;
+    state.counters["text_ms"] = text;
+    state.counters["main/bare"] = main / bare;
+    state.counters["main/text"] = main / text;
+    const double mainMB = median(peak[0]), textMB = median(peak[2]);
+    state.counters["main_MB"] = mainMB;
+    state.counters["text_MB"] = textMB;
+    state.counters["MB_main/text"] = mainMB / textMB;
 }
 
-void BM_StartupBareWindow(benchmark::State& state)
+void BM_StartupOffscreen(benchmark::State& state)
 {
-    runProbe(state, "bare");
+    startupRounds(state, {"QT_QPA_PLATFORM=offscreen"});
 }
 
-void BM_StartupWindowWithText(benchmark::State& state)
+void BM_StartupXvfb(benchmark::State& state)
 {
-    runProbe(state, "text");
-}
-
-void BM_StartupMainWindow(benchmark::State& state)
-{
-    runProbe(state, "main");
+    static Xvfb server;
+    if (server.display().empty()) {
+        state.SkipWithError("cannot start Xvfb");
+        return;
+    }
+    startupRounds(state, {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + server.display()});
 }
 
 } // namespace
 
-BENCHMARK(BM_StartupBareWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_StartupWindowWithText)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_StartupMainWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartupOffscreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+BENCHMARK(BM_StartupXvfb)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);

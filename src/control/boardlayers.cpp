@@ -52,9 +52,10 @@ void coinBase(TXBitmap& b)
     disc(b, rgbColor(224, 128, 0), rgbColor(192, 192, 192));
 }
 
-void letteredCoin(TXBitmap& sprite, const QString& letter)
+// The plain coin with a shadowed letter on it.
+void letteredCoin(TXBitmap& sprite, const TXBitmap& coin, const QString& letter)
 {
-    paintLarge(sprite, 40, 40, coinBase);
+    sprite = coin;
     const QFont font = fontByCellHeight(QStringLiteral("Arial"), 30, true);
     writeText(sprite, font, Qt::black, 13, 5, letter);
     writeText(sprite, font, QColor(240, 240, 240), 10, 5, letter);
@@ -98,8 +99,8 @@ void snapToKey(TXBitmap& bitmap)
 void makeSprites(Sprites& s)
 {
     paintLarge(s.coinSprite, 40, 40, coinBase);
-    letteredCoin(s.coinOSprite, QStringLiteral("O"));
-    letteredCoin(s.coinXSprite, QStringLiteral("X"));
+    letteredCoin(s.coinOSprite, s.coinSprite, QStringLiteral("O"));
+    letteredCoin(s.coinXSprite, s.coinSprite, QStringLiteral("X"));
 
     paintLarge(s.goldCoinSprite, 40, 40, [](TXBitmap& b) {
         disc(b, rgbColor(128, 128, 128), rgbColor(255, 176, 0));
