@@ -20,8 +20,16 @@ MainWindowSetup programSetup()
 
 } // namespace
 
-NimProgram::NimProgram() : form(programSetup()), scores(form.store(), &form), help(&form)
+NimProgram::NimProgram() : form(programSetup())
 {
-    form.showHallOfFame = [this] { scores.showHallOfFame(); };
-    form.showHelp = [this] { help.showHelp(); };
+    form.showHallOfFame = [this] {
+        if (!scores)
+            scores.emplace(form.store(), &form);
+        scores->showHallOfFame();
+    };
+    form.showHelp = [this] {
+        if (!help)
+            help.emplace(&form);
+        help->showHelp();
+    };
 }

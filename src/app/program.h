@@ -5,12 +5,15 @@
 #include "halloffame/scoreform.h"
 #include "help/help_unit.h"
 
-// Created in the program's start-up order; the other two windows open from the main window's buttons.
+#include <optional>
+
+// The main window, and the two windows that open from its buttons. Those are made when first opened: until
+// then nothing on the screen needs them.
 class NimProgram {
 public:
     NimProgram();
 
     TForm1 form;
-    Tscoreform scores;
-    Thelpform help;
+    std::optional<Tscoreform> scores;
+    std::optional<Thelpform> help;
 };

@@ -130,11 +130,14 @@ void makeSprites(Sprites& s)
     paintLarge(s.ballSprite, 40, 40, [](TXBitmap& b) {
         b.SetPenWidth(1);
         b.SetPenPriority(0);
+        // Distances as square roots of whole numbers: correctly rounded, and never within reach of a half, so
+        // they round as the exact distances do (hypot costs several times as much).
+        const auto distance = [](int dx, int dy) { return std::lrint(std::sqrt(double(dx * dx + dy * dy))); };
         for (int y = 0; y < 120; ++y) {
             for (int x = 0; x < 120; ++x) {
-                if (std::lrint(std::hypot(x - 60.0, y - 60.0)) > 45)
+                if (distance(x - 60, y - 60) > 45)
                     continue;
-                const int e = int(std::lrint(std::hypot(x - 45.0, y - 45.0)));
+                const int e = int(distance(x - 45, y - 45));
                 const int g = 200 - 2 * e;
                 b.SetPenColor(rgbColor(g, g, g));
                 b.Plot(x, y);
