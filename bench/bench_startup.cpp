@@ -1,5 +1,7 @@
 // Process start to first frame on the display, and peak memory at that point: the whole program against a bare
 // window and a one-label window of the same size, in shuffled rounds, offscreen and on a real X server (Xvfb).
+#include "support/benchstats.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -99,8 +101,9 @@ private:
 };
 
 struct Run {
-    double ms = 0;
-    double peakMB = 0;
+    double ms = 0;      // from start to the end of the process
+    double cpuMs = 0;   // the processor time it used, which other work on the machine does not add to
+    double peakMB = 0;  // peak resident memory
 };
 
 // One start of the probe; false when it could not start or failed.
@@ -117,15 +120,10 @@ bool startProbe(const char* mode, Environment& env, Run& run)
     if (wait4(pid, &status, 0, &usage) != pid)
         return false;
     run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const auto millis = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    run.cpuMs = millis(usage.ru_utime) + millis(usage.ru_stime);
     run.peakMB = double(usage.ru_maxrss) / 1024.0;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // Each iteration starts the three programs once, in a new random order, so that load changes on the shared
@@ -137,7 +135,7 @@ void startupRounds(benchmark::State& state, const std::vector<std::string>& env)
     const QString oldDir = QDir::currentPath();
     QDir::setCurrent(work.path());
     constexpr std::array<const char*, 3> modes = {"main", "bare", "text"};
-    std::array<std::vector<double>, 3> ms, peak;
+    std::array<std::vector<double>, 3> ms, cpu, peak;
     std::array<std::size_t, 3> order = {0, 1, 2};
     std::mt19937 shuffle(std::random_device{}());
     for (auto _ : state) {
@@ -151,6 +149,7 @@ void startupRounds(benchmark::State& state, const std::vector<std::string>& env)
                 return;
             }
             ms[m].push_back(run.ms);
+            cpu[m].push_back(run.cpuMs);
             peak[m].push_back(run.peakMB);
             if (m == 0)
                 mainMs = run.ms;
@@ -164,6 +163,7 @@ void startupRounds(benchmark::State& state, const std::vector<std::string>& env)
     state.counters["text_ms"] = text;
     state.counters["main/bare"] = main / bare;
     state.counters["main/text"] = main / text;
+    state.counters["cpu_main/text"] = median(cpu[0]) / median(cpu[2]);
     const double mainMB = median(peak[0]), textMB = median(peak[2]);
     state.counters["main_MB"] = mainMB;
     state.counters["text_MB"] = textMB;

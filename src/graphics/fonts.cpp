@@ -1,7 +1,6 @@
 // The program's fonts: "Arial" and "MS Sans Serif" by character height or by cell height, on free faces.
 #include "graphics/fonts.h"
 
-#include <QHash>
 #include <QRawFont>
 
 #include <algorithm>
@@ -22,15 +21,16 @@ const QString& installedFamily()
 // without a new font search.
 double cellPerPixel(bool bold)
 {
-    static QHash<bool, double> ratios;
-    if (const auto it = ratios.constFind(bold); it != ratios.constEnd())
-        return *it;
-    constexpr int measuredPixels = 100;
-    QRawFont face = QRawFont::fromFont(fontByHeight(QString(), 13, bold));
-    face.setPixelSize(measuredPixels);
-    const double ratio = (face.ascent() + face.descent()) / measuredPixels;
-    ratios.insert(bold, ratio > 0 ? ratio : 1.0);
-    return ratios.value(bold);
+    static double ratios[2] = {0, 0};  // regular, bold; 0 until measured
+    double& ratio = ratios[bold ? 1 : 0];
+    if (ratio == 0) {
+        constexpr int measuredPixels = 100;
+        QRawFont face = QRawFont::fromFont(fontByHeight(QString(), 13, bold));
+        face.setPixelSize(measuredPixels);
+        const double measured = (face.ascent() + face.descent()) / measuredPixels;
+        ratio = measured > 0 ? measured : 1.0;
+    }
+    return ratio;
 }
 
 } // namespace
