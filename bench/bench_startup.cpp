@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -41,26 +42,56 @@ public:
                 m_entries.push_back(entry);
         }
         m_entries.insert(m_entries.end(), overrides.begin(), overrides.end());
+    }
+    // Valid until the next call or a change of this object.
+    char** get()
+    {
+        m_pointers.clear();
         for (std::string& entry : m_entries) m_pointers.push_back(entry.data());
         m_pointers.push_back(nullptr);
+        return m_pointers.data();
     }
-    char** get() { return m_pointers.data(); }
 
 private:
     std::vector<std::string> m_entries;
     std::vector<char*> m_pointers;
 };
 
-// An X server of our own on a free display, for as long as the benchmark runs.
+// An X server of our own, for as long as the benchmark runs. Its display number is high and varies with the
+// process, away from the low numbers that other tools on a shared machine take (and clean up after).
 class Xvfb {
 public:
-    Xvfb()
+    Xvfb() { startAnywhere(); }
+    ~Xvfb() { stop(); }
+    const std::string& display() const { return m_display; }
+
+    // Starts a new server when this one has ended (other people's tools on a shared machine sometimes end every
+    // X server they find). False when it still runs or cannot be replaced.
+    bool replaceIfEnded()
+    {
+        if (m_pid <= 0 || waitpid(m_pid, nullptr, WNOHANG) != m_pid)
+            return false;
+        m_pid = 0;
+        m_display.clear();
+        startAnywhere();
+        return !m_display.empty();
+    }
+
+private:
+    void startAnywhere()
+    {
+        for (int attempt = 0; attempt < 20 && m_display.empty(); ++attempt)
+            start(300 + int((getpid() + 37 * attempt) % 600));
+    }
+    // Starts the server on display `number`; it reports the number on a pipe once it takes clients, and ends
+    // at once when the display is taken.
+    void start(int number)
     {
         int fds[2];
         if (pipe(fds) != 0)
             return;
-        const std::string fd = std::to_string(fds[1]);
-        std::string args[] = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+        std::string args[] = {"Xvfb", ":" + std::to_string(number), "-displayfd", std::to_string(fds[1]),
+                              "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -72,30 +103,31 @@ public:
             m_pid = 0;
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
-        char number[16] = {};
+        char reported[16] = {};
         std::size_t got = 0;
-        while (m_pid > 0 && got < sizeof number - 1) {
-            const ssize_t n = read(fds[0], number + got, sizeof number - 1 - got);
+        while (m_pid > 0 && got < sizeof reported - 1) {
+            const ssize_t n = read(fds[0], reported + got, sizeof reported - 1 - got);
             if (n <= 0)
                 break;
             got += std::size_t(n);
-            if (std::memchr(number, '\n', got))
+            if (std::memchr(reported, '\n', got))
                 break;
         }
         close(fds[0]);
-        if (got > 0 && number[0] >= '0' && number[0] <= '9')
-            m_display = ":" + std::to_string(std::atoi(number));
+        if (got > 0 && std::atoi(reported) == number)
+            m_display = ":" + std::to_string(number);
+        else
+            stop();
     }
-    ~Xvfb()
+    void stop()
     {
         if (m_pid > 0) {
             kill(m_pid, SIGTERM);
             waitpid(m_pid, nullptr, 0);
         }
+        m_pid = 0;
     }
-    const std::string& display() const { return m_display; }
 
-private:
     pid_t m_pid = 0;
     std::string m_display;
 };
@@ -106,68 +138,112 @@ struct Run {
     double peakMB = 0;  // peak resident memory
 };
 
-// One start of the probe; false when it could not start or failed.
-bool startProbe(const char* mode, Environment& env, Run& run)
+// One start of the probe; false when it could not start or failed (`failure` then says how).
+bool startProbe(const char* mode, Environment& env, Run& run, std::string& failure)
 {
     static const QByteArray path = (QCoreApplication::applicationDirPath() + QStringLiteral("/startup_probe")).toLocal8Bit();
     char* args[] = {const_cast<char*>(path.constData()), const_cast<char*>(mode), nullptr};
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, path.constData(), nullptr, nullptr, args, env.get()) != 0)
+    // Its messages go to a file in the working folder, to be shown if it fails.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "probe-messages", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int spawned = posix_spawn(&pid, path.constData(), &actions, nullptr, args, env.get());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        failure = "cannot start";
         return false;
+    }
     int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid)
+    if (wait4(pid, &status, 0, &usage) != pid) {
+        failure = "lost";
         return false;
+    }
     run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const auto millis = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
     run.cpuMs = millis(usage.ru_utime) + millis(usage.ru_stime);
     run.peakMB = double(usage.ru_maxrss) / 1024.0;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return true;
+    failure = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
+                                : "signal " + std::to_string(WTERMSIG(status));
+    QFile messages(QStringLiteral("probe-messages"));
+    if (messages.open(QIODevice::ReadOnly))
+        failure += ": " + messages.readAll().simplified().left(300).toStdString();
+    return false;
+}
+
+// Median over the rounds of one program's figure divided by another's from the same round: the two ran moments
+// apart, so a change of load on the shared machine mostly cancels out.
+double medianRatio(const std::vector<double>& over, const std::vector<double>& under)
+{
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < over.size() && i < under.size(); ++i)
+        if (under[i] > 0)
+            ratios.push_back(over[i] / under[i]);
+    return median(ratios);
 }
 
 // Each iteration starts the three programs once, in a new random order, so that load changes on the shared
-// machine fall on all three alike; the ratios of the medians are the figures that count.
-void startupRounds(benchmark::State& state, const std::vector<std::string>& env)
+// machine fall on all three alike. The ratios are medians of each round's own ratio.
+void startupRounds(benchmark::State& state, const std::vector<std::string>& env, Xvfb* server = nullptr)
 {
-    Environment environment(env);
+    const auto environmentNow = [&] {
+        std::vector<std::string> all = env;
+        if (server)
+            all.push_back("DISPLAY=" + server->display());
+        return all;
+    };
+    Environment environment(environmentNow());
+    int replaced = 0;
     QTemporaryDir work; // the game reads "NimScores" from its working directory
     const QString oldDir = QDir::currentPath();
     QDir::setCurrent(work.path());
+    enum { Main, Bare, Text };
     constexpr std::array<const char*, 3> modes = {"main", "bare", "text"};
     std::array<std::vector<double>, 3> ms, cpu, peak;
-    std::array<std::size_t, 3> order = {0, 1, 2};
+    std::array<std::size_t, 3> order = {Main, Bare, Text};
     std::mt19937 shuffle(std::random_device{}());
     for (auto _ : state) {
         std::shuffle(order.begin(), order.end(), shuffle);
-        double mainMs = 0;
-        for (std::size_t m : order) {
-            Run run;
-            if (!startProbe(modes[m], environment, run)) {
-                state.SkipWithError("startup_probe failed");
-                QDir::setCurrent(oldDir);
-                return;
+        std::array<Run, 3> round;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            const std::size_t m = order[k];
+            std::string failure;
+            if (startProbe(modes[m], environment, round[m], failure))
+                continue;
+            // A round cut short by the loss of the X server is run again on a new one.
+            if (server && replaced < 3 && server->replaceIfEnded()) {
+                ++replaced;
+                environment = Environment(environmentNow());
+                k = std::size_t(-1);
+                continue;
             }
-            ms[m].push_back(run.ms);
-            cpu[m].push_back(run.cpuMs);
-            peak[m].push_back(run.peakMB);
-            if (m == 0)
-                mainMs = run.ms;
+            state.SkipWithError(("startup_probe " + std::string(modes[m]) + ": " + failure).c_str());
+            QDir::setCurrent(oldDir);
+            return;
         }
-        state.SetIterationTime(mainMs / 1000.0);
+        for (std::size_t m : order) {
+            ms[m].push_back(round[m].ms);
+            cpu[m].push_back(round[m].cpuMs);
+            peak[m].push_back(round[m].peakMB);
+        }
+        state.SetIterationTime(round[Main].ms / 1000.0);
     }
     QDir::setCurrent(oldDir);
-    const double main = median(ms[0]), bare = median(ms[1]), text = median(ms[2]);
-    state.counters["main_ms"] = main;
-    state.counters["bare_ms"] = bare;
-    state.counters["text_ms"] = text;
-    state.counters["main/bare"] = main / bare;
-    state.counters["main/text"] = main / text;
-    state.counters["cpu_main/text"] = median(cpu[0]) / median(cpu[2]);
-    const double mainMB = median(peak[0]), textMB = median(peak[2]);
-    state.counters["main_MB"] = mainMB;
-    state.counters["text_MB"] = textMB;
-    state.counters["MB_main/text"] = mainMB / textMB;
+    state.counters["main_ms"] = median(ms[Main]);
+    state.counters["bare_ms"] = median(ms[Bare]);
+    state.counters["text_ms"] = median(ms[Text]);
+    state.counters["main/bare"] = medianRatio(ms[Main], ms[Bare]);
+    state.counters["main/text"] = medianRatio(ms[Main], ms[Text]);
+    state.counters["cpu_main/text"] = medianRatio(cpu[Main], cpu[Text]);
+    state.counters["main_MB"] = median(peak[Main]);
+    state.counters["text_MB"] = median(peak[Text]);
+    state.counters["MB_main/text"] = medianRatio(peak[Main], peak[Text]);
+    if (replaced > 0)
+        state.counters["X_servers_replaced"] = replaced;
 }
 
 void BM_StartupOffscreen(benchmark::State& state)
@@ -182,7 +258,7 @@ void BM_StartupXvfb(benchmark::State& state)
         state.SkipWithError("cannot start Xvfb");
         return;
     }
-    startupRounds(state, {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + server.display()});
+    startupRounds(state, {"QT_QPA_PLATFORM=xcb"}, &server);
 }
 
 } // namespace

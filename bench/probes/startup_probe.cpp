@@ -1,5 +1,7 @@
 // Starts one window and ends the process once its first frame has reached the display server: "main" for the
 // whole program, "bare" for a plain window of the same size, "text" for the same window with one line of text.
+// The process ends right there, without closing anything: what closing costs (the program writes its hall of
+// fame) is no part of starting.
 #include "app/program.h"
 #include "control/paintarea.h"
 
@@ -8,12 +10,13 @@
 #include <QLabel>
 #include <QMetaObject>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
 namespace {
 
-// Once the watched widget has been painted, waits for the server to take the frame, then ends the event loop.
+// Once the watched widget has been painted, waits for the server to take the frame, then ends the process.
 class FirstPaint : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -23,7 +26,7 @@ protected:
             QMetaObject::invokeMethod(
                 qApp, [] {
                     QGuiApplication::sync();
-                    QCoreApplication::quit();
+                    std::_Exit(0);
                 },
                 Qt::QueuedConnection);
         }
