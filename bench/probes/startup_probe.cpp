@@ -45,7 +45,7 @@ int main(int argc, char** argv)
     FirstPaint firstPaint;
     const char* mode = argc > 1 ? argv[1] : "main";
     if (std::strcmp(mode, "main") == 0) {
-        NimProgram program;
+        NimProgram program(app);
         program.form.box1->installEventFilter(&firstPaint);
         program.form.show();
         return app.exec();

@@ -1,6 +1,7 @@
 // The whole program's windows, wired together: the main window, the hall-of-fame window and the help window.
 #include "app/program.h"
 
+#include "control/appidentity.h"
 #include "games/allgames.h"
 #include "graphics/fonts.h"
 
@@ -8,8 +9,10 @@
 
 namespace {
 
-MainWindowSetup programSetup()
+// What comes before the main window: the program's name and icon, its default font, the main window's setup.
+MainWindowSetup programSetup(QApplication& app)
 {
+    identifyApplication(app);
     // Every window sets its own fonts. The default serves Qt's own helpers (a line edit lays out its text once
     // before it takes its box's font), which would otherwise load a face of their own just for that.
     QApplication::setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 11));
@@ -20,7 +23,7 @@ MainWindowSetup programSetup()
 
 } // namespace
 
-NimProgram::NimProgram() : form(programSetup())
+NimProgram::NimProgram(QApplication& app) : form(programSetup(app))
 {
     form.showHallOfFame = [this] {
         if (!scores)

@@ -7,11 +7,13 @@
 
 #include <optional>
 
-// The main window, and the two windows that open from its buttons. Those are made when first opened: until
-// then nothing on the screen needs them.
+class QApplication;
+
+// The running program's name and icon, its main window, and the two windows that open from its buttons. Those
+// two are made when first opened: until then nothing on the screen needs them.
 class NimProgram {
 public:
-    NimProgram();
+    explicit NimProgram(QApplication& app);
 
     TForm1 form;
     std::optional<Tscoreform> scores;
