@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QMetaObject>
 
 #include <cstdlib>
 #include <cstring>
@@ -16,21 +15,22 @@
 
 namespace {
 
-// Once the watched widget has been painted, waits for the server to take the frame, then ends the process.
+// Once the watched widget has been painted, waits for the server to take the frame, then ends the process. That
+// comes first among the jobs queued by then (the program sets its window icon after its first frame).
 class FirstPaint : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
-            QMetaObject::invokeMethod(
-                qApp, [] {
-                    QGuiApplication::sync();
-                    std::_Exit(0);
-                },
-                Qt::QueuedConnection);
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
         }
         return QObject::eventFilter(watched, event);
+    }
+    void customEvent(QEvent*) override
+    {
+        QGuiApplication::sync();
+        std::_Exit(0);
     }
 
 private:

@@ -6,8 +6,36 @@
 #include "graphics/fonts.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QMetaObject>
+
+#include <functional>
+#include <utility>
 
 namespace {
+
+// Runs a job once, when the event loop is next free after the watched widget's first paint: the frame is on the
+// screen by then.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget& widget, std::function<void()> job) : QObject(&widget), m_job(std::move(job))
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && m_job) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, std::exchange(m_job, {}), Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_job;
+};
 
 // What comes before the main window: the program's name and icon, its default font, the main window's setup.
 MainWindowSetup programSetup(QApplication& app)
@@ -25,6 +53,7 @@ MainWindowSetup programSetup(QApplication& app)
 
 NimProgram::NimProgram(QApplication& app) : form(programSetup(app))
 {
+    new AfterFirstPaint(form, [] { QApplication::setWindowIcon(gameWindowIcon()); });
     form.showHallOfFame = [this] {
         if (!scores)
             scores.emplace(form.store(), &form);
