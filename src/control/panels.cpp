@@ -243,7 +243,6 @@ const QImage& starPicture()
 
 int paintScorePanel(QPainter& p, int panelWidth, const std::array<std::uint8_t, 9>& levels, const QColor& background)
 {
-    static const QImage transparentStar = TransparentImage(starPicture(), starPicture().pixel(0, 0) & 0xFFFFFFu);
     p.save();
     p.setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 13, true));
     p.setPen(Qt::black);
@@ -254,6 +253,9 @@ int paintScorePanel(QPainter& p, int panelWidth, const std::array<std::uint8_t, 
         p.fillRect(QRect(0, y, panelWidth, 30), background);
         const int level = levels[i];
         if (level > 0) {
+            // Made on first use: the menu at start-up shows no stars.
+            static const QImage transparentStar =
+                TransparentImage(starPicture(), starPicture().pixel(0, 0) & 0xFFFFFFu);
             for (int j = 0; j < level; ++j) p.drawImage(15 * j, y, transparentStar);
             p.drawText(QRect(80, y, panelWidth, 30), Qt::AlignLeft | Qt::AlignTop, QString::number((i + 1) * level));
         }

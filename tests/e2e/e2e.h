@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -150,6 +151,8 @@ public:
     QColor pixel(QPoint at);
     // Where the first top-level window other than the main window is shown (a popup list, a modal window).
     QRect otherWindow();
+    // The sizes of the icons the main window gives the window manager (_NET_WM_ICON), as it stands now.
+    std::vector<QSize> windowIconSizes();
 
     // Polls `condition` until it holds or `timeout` passes (also ends early when the program has died).
     ::testing::AssertionResult waitFor(const std::string& what, const std::function<bool()>& condition,
