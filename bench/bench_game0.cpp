@@ -1,29 +1,10 @@
 // One timer tick of game 1's animation, on the real board layers and an image screen.
-#include "control/boardlayers.h"
-#include "control/gamecontrol.h"
-#include "control/random.h"
 #include "games/game0.h"
+#include "support/benchhost.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class BenchHost : public GameHost {
-public:
-    BenchHost() { layers.setScreen(&screen); }
-    void setTimer1Enabled(bool on) override { timerOn = on; }
-    void setBoardCursor(Qt::CursorShape) override {}
-    void controllerEvent(int) override {}
-    int gameLevel(int) const override { return 0; }
-    int playState() const override { return stComputerMove; }
-    BoardLayers& board() override { return layers; }
-    RandomSource& random() override { return rng; }
-
-    BoardLayers layers;
-    ImageScreen screen;
-    ClockSeededRandom rng{42};
-    bool timerOn = false;
-};
 
 // Average over whole animations: most ticks only count, one in ten crosses or clears a block.
 void BM_Game0TimerTick(benchmark::State& state)
@@ -34,7 +15,7 @@ void BM_Game0TimerTick(benchmark::State& state)
     for (auto _ : state) {
         if (!host.timerOn) {
             state.PauseTiming();
-            game.columnHeight = {12, 1};
+            game.setHeights({12, 1});
             game.computerMove();
             state.ResumeTiming();
         }
@@ -51,13 +32,13 @@ void BM_Game0DrawingTick(benchmark::State& state)
     Game0 game(host);
     for (auto _ : state) {
         state.PauseTiming();
-        game.columnHeight = {12, 1};
+        game.setHeights({12, 1});
         game.computerMove();
-        game.animTick = 19;
+        for (int tick = 1; tick < 20; ++tick) game.timerTick();
         state.ResumeTiming();
         game.timerTick();  // tick 20: cross
         state.PauseTiming();
-        game.animTick = 29;
+        for (int tick = 21; tick < 30; ++tick) game.timerTick();
         state.ResumeTiming();
         game.timerTick();  // tick 30: clear
     }

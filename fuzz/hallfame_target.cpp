@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -40,7 +41,9 @@ void checkTable(const PlayerStore& store)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    folder = new QTemporaryDir;
+    // In memory where the machine offers it: every save ends with an fsync, which a disk makes slow.
+    const QString shm = QStringLiteral("/dev/shm");
+    folder = QFileInfo(shm).isWritable() ? new QTemporaryDir(shm + QStringLiteral("/nimfuzz-XXXXXX")) : new QTemporaryDir;
     FUZZ_CHECK(folder->isValid());
     return 0;
 }

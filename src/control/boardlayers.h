@@ -38,6 +38,10 @@ struct Sprites {
 // Paints the seven sprites, each at three times its size shrunk to 40 x 40 (the can 40 x 60).
 void makeSprites(Sprites& sprites);
 
+// The program's icon, size x size on a transparent background: the computer's O coin behind the player's X coin,
+// drawn like the sprite coins.
+QImage gameIcon(int size);
+
 class BoardLayers {
 public:
     static constexpr int width = 641;
@@ -49,28 +53,41 @@ public:
     TXBitmap sceneLayer;
     Sprites sprites;
 
-    bool boardPending = false;
-    TRect boardRegion{};
-    bool screenPending = false;
-    TRect screenRegion{};
-
     void setScreen(Screen* screen) { m_screen = screen; }
+
+    bool boardPending() const { return m_boardPending; }
+    const TRect& boardRegion() const { return m_boardRegion; }
+    bool screenPending() const { return m_screenPending; }
+    const TRect& screenRegion() const { return m_screenRegion; }
 
     // A change of boardLayer, to be copied to sceneLayer by the next refreshScene.
     void addBoardRect(const TRect& rect);
+    // Replaces whatever was pending on boardLayer by exactly this rectangle.
+    void setBoardRegion(const TRect& rect);
+    // A change made on sceneLayer alone, which the next refreshScene must not wipe.
+    void addScreenRect(const TRect& rect);
     // A piece drawn on sceneLayer: shown by the next flush, wiped by the next refreshScene.
     void addDirtyRect(const TRect& rect);
     void refreshScene();
     void flushToScreen();
+    // refreshScene then flushToScreen: the usual end of a visible step.
+    void showChanges();
     void forgetPending();
     // boardLayer whole onto sceneLayer and the screen, nothing left pending.
     void showWholeBoard();
     // sceneLayer whole onto the screen.
     void showWholeScene();
+    // One rectangle from boardLayer to sceneLayer and straight on to the screen, leaving the pending regions alone.
+    void copyToScreen(const TRect& rect);
     // A sprite on sceneLayer with the key colour transparent; its rectangle becomes dirty.
     void drawSprite(const TXBitmap& sprite, int x, int y);
+    // A sprite on boardLayer with the key colour transparent; its rectangle goes to the next refreshScene.
+    void drawBoardSprite(const TXBitmap& sprite, int x, int y);
 
 private:
-    void addScreenRect(const TRect& rect);
     Screen* m_screen = nullptr;
+    bool m_boardPending = false;
+    TRect m_boardRegion{};
+    bool m_screenPending = false;
+    TRect m_screenRegion{};
 };

@@ -175,7 +175,7 @@ void GameControl::endGame(bool playerWon)
     record();
 }
 
-void GameControl::controllerEvent(int code)
+void GameControl::controllerEvent(ControllerEvent code)
 {
     GameModule* game = currentGame();
     switch (code) {
@@ -254,6 +254,6 @@ void GameControl::controllerEvent(int code)
         }
         break;
     default:
-        break;  // unknown codes are ignored
+        break;  // codes beyond evMenu are ignored
     }
 }

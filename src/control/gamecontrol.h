@@ -14,20 +14,6 @@
 
 class PlayerStore;
 
-enum PlayState : int { stStartup = 0, stMenu = 1, stPlayerMove = 2, stComputerMove = 3, stGameOver = 4 };
-
-enum ControllerEvent : int {
-    evMenuShow = 0,
-    evAction = 1,
-    evGameSelected = 2,
-    evNameEntered = 3,
-    evPlayerMoved = 4,
-    evWrongMove = 5,
-    evComputerMoved = 6,
-    evComputerFirst = 7,
-    evMenu = 8,
-};
-
 // What the controller does to the main window's controls.
 class ControllerView {
 public:
@@ -67,10 +53,10 @@ public:
     std::function<double()> clock;
 
     void controllerStart();
-    void controllerEvent(int code);
+    void controllerEvent(ControllerEvent code);
     void showMessage(int colourIndex, const QString& text);
 
-    int playState() const { return m_playState; }
+    PlayState playState() const { return m_playState; }
     int gameIndex() const { return m_gameIndex; }
     void setGameIndex(int index) { m_gameIndex = index; }
     int gameLevel(int game) const { return m_gameLevel.at(game); }
@@ -94,7 +80,7 @@ private:
     ControllerView& m_view;
     PlayerStore& m_store;
     std::array<GameModule*, gameCount> m_games{};
-    int m_playState = stStartup;
+    PlayState m_playState = stStartup;
     int m_gameIndex = -1;
     std::array<std::uint8_t, gameCount> m_gameLevel{};
     bool m_nameAccepted = false;

@@ -10,14 +10,30 @@
 class BoardLayers;
 class RandomSource;
 
+// The controller's play states; stStartup only until the menu first shows.
+enum PlayState : int { stStartup = 0, stMenu = 1, stPlayerMove = 2, stComputerMove = 3, stGameOver = 4 };
+
+// What the window's controls and the games report to the controller.
+enum ControllerEvent : int {
+    evMenuShow = 0,
+    evAction = 1,
+    evGameSelected = 2,
+    evNameEntered = 3,
+    evPlayerMoved = 4,
+    evWrongMove = 5,
+    evComputerMoved = 6,
+    evComputerFirst = 7,
+    evMenu = 8,
+};
+
+enum MouseKind : int { mouseDown = 0, mouseMove = 1, mouseUp = 2 };
+
 // Where the main window delivers a mouse event on the board.
 struct MouseRecord {
-    int mouseKind = 0;   // 0 button down, 1 move, 2 button up
+    MouseKind mouseKind = mouseDown;
     int mouseX = 0;
     int mouseY = 0;
 };
-
-enum MouseKind { mouseDown = 0, mouseMove = 1, mouseUp = 2 };
 
 // The main window as a game sees it.
 class GameHost {
@@ -25,9 +41,11 @@ public:
     virtual ~GameHost() = default;
     virtual void setTimer1Enabled(bool enabled) = 0;
     virtual void setBoardCursor(Qt::CursorShape shape) = 0;
-    virtual void controllerEvent(int code) = 0;
-    virtual int gameLevel(int gameIndex) const = 0;
-    virtual int playState() const = 0;
+    // Reports a finished move; the controller may call straight back into the game, so report last.
+    virtual void controllerEvent(ControllerEvent code) = 0;
+    // The player's level (0..5) in the game being played.
+    virtual int currentLevel() const = 0;
+    virtual PlayState playState() const = 0;
     virtual BoardLayers& board() = 0;
     virtual RandomSource& random() = 0;
 };

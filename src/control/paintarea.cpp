@@ -14,15 +14,15 @@ void PaintArea::paintEvent(QPaintEvent*)
 
 void PaintArea::mousePressEvent(QMouseEvent* event)
 {
-    if (onMouse) onMouse(*event, 0);
+    if (onMouse) onMouse(*event, mouseDown);
 }
 
 void PaintArea::mouseMoveEvent(QMouseEvent* event)
 {
-    if (onMouse) onMouse(*event, 1);
+    if (onMouse) onMouse(*event, mouseMove);
 }
 
 void PaintArea::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (onMouse) onMouse(*event, 2);
+    if (onMouse) onMouse(*event, mouseUp);
 }

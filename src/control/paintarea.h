@@ -1,6 +1,8 @@
 // A plain widget whose picture comes from its owner's paint handler (the framework's paint box).
 #pragma once
 
+#include "control/gamemodule.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -11,7 +13,7 @@ class PaintArea : public QWidget {
 public:
     explicit PaintArea(QWidget* parent = nullptr) : QWidget(parent) {}
     std::function<void(QPainter&)> onPaint;
-    std::function<void(QMouseEvent&, int kind)> onMouse;   // kind 0 down, 1 move, 2 up
+    std::function<void(QMouseEvent&, MouseKind kind)> onMouse;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,6 +2,7 @@
 #include "control/unit1.h"
 
 #include "graphics/fonts.h"
+#include "control/flatbuttonstyle.h"
 #include "control/paintarea.h"
 #include "control/panels.h"
 #include "graphics/screenplace.h"
@@ -39,10 +40,16 @@ QPushButton* makeButton(QWidget* parent, const QString& text, const QRect& geome
     button->setGeometry(geometry);
     button->setFont(font);
     QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, colour);
+    // The caption keeps its colour while the button works; disabled, it takes the platform's disabled text.
+    palette.setColor(QPalette::Active, QPalette::ButtonText, colour);
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, colour);
     button->setPalette(palette);
     button->setFlat(flat);
+    if (flat)
+        useFlatButtonStyle(*button);
     button->setFocusPolicy(Qt::ClickFocus);
+    // A focused button takes Enter as well as Space.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -156,10 +163,11 @@ void TForm1::createControls()
     namebox->setFocusPolicy(Qt::ClickFocus);
     namebox->setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 13, true));
     namebox->lineEdit()->setMaxLength(10);
-    // Pasted text cannot bring in what the key filter keeps out.
-    const QRegularExpression nameChars(QStringLiteral("[A-Za-z0-9]{0,10}"));
-    namebox->lineEdit()->setValidator(new QRegularExpressionValidator(nameChars, namebox));
-    namebox->lineEdit()->installEventFilter(this);
+    // Pasted text and edits before the first letter cannot bring in what the key filter keeps out.
+    const QRegularExpression nameRule(QStringLiteral("([A-Za-z][A-Za-z0-9]{0,9})?"));
+    namebox->lineEdit()->setValidator(new QRegularExpressionValidator(nameRule, namebox));
+    // Typed keys reach the combo box, which hands them to its line edit by a direct call: filter them here.
+    namebox->installEventFilter(this);
     connect(namebox->lineEdit(), &QLineEdit::textEdited, this, [this] { nameboxChange(); });
     connect(namebox, &QComboBox::activated, this, [this] { nameboxSelect(); });
 
@@ -170,7 +178,8 @@ void TForm1::createControls()
     passwordEdit->setMaxLength(10);
     passwordEdit->setEchoMode(QLineEdit::Password);
     passwordEdit->setFocusPolicy(Qt::ClickFocus);
-    passwordEdit->setValidator(new QRegularExpressionValidator(nameChars, passwordEdit));
+    passwordEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,10}")), passwordEdit));
     passwordEdit->installEventFilter(this);
 
     galleryBtn = makeButton(this, QStringLiteral("hall of fame"), QRect(680, 568, 169, 30),
@@ -203,7 +212,7 @@ void TForm1::FormCreate()
     screen->onShown = [this](const QRect& rect) { box1->update(rect); };
     const ImageScreen* shown = screen.get();
     box1->onPaint = [this, shown](QPainter& p) { p.drawImage(QPoint(0, 0), shown->image()); };
-    box1->onMouse = [this](QMouseEvent& e, int kind) { box1Mouse(kind, e.position().toPoint()); };
+    box1->onMouse = [this](QMouseEvent& e, MouseKind kind) { box1Mouse(kind, e.position().toPoint()); };
     m_board.setScreen(screen.get());
     m_screen = std::move(screen);
 
@@ -272,7 +281,7 @@ void TForm1::paintEvent(QPaintEvent*)
     paintFrame(painter, frameRect(*box1, 10), QColor(255, 255, 0), QColor(255, 128, 0), 3, 10);
 }
 
-void TForm1::box1Mouse(int kind, const QPoint& position)
+void TForm1::box1Mouse(MouseKind kind, const QPoint& position)
 {
     if (m_control->playState() != stPlayerMove)
         return;
@@ -320,7 +329,7 @@ void TForm1::nameboxSelect()
 
 void TForm1::galleryBtnClick()
 {
-    const int state = m_control->playState();
+    const PlayState state = m_control->playState();
     if ((state == stMenu || state == stGameOver) && showHallOfFame)
         showHallOfFame();
 }
@@ -348,7 +357,7 @@ void TForm1::fillNameList(const std::vector<std::string>& names)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == namebox->lineEdit() || watched == passwordEdit))
+    if (event->type() == QEvent::KeyPress && (watched == namebox || watched == passwordEdit))
         return keyFilter(watched, static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);
 }
@@ -393,17 +402,18 @@ void TForm1::setBoardCursor(Qt::CursorShape shape)
     box1->setCursor(shape);
 }
 
-void TForm1::controllerEvent(int code)
+void TForm1::controllerEvent(ControllerEvent code)
 {
     m_control->controllerEvent(code);
 }
 
-int TForm1::gameLevel(int gameIndex) const
+int TForm1::currentLevel() const
 {
-    return m_control->gameLevel(gameIndex);
+    const int game = m_control->gameIndex();
+    return game >= 0 && game < gameCount ? m_control->gameLevel(game) : 0;
 }
 
-int TForm1::playState() const
+PlayState TForm1::playState() const
 {
     return m_control->playState();
 }

@@ -69,9 +69,9 @@ public:
     // GameHost
     void setTimer1Enabled(bool enabled) override;
     void setBoardCursor(Qt::CursorShape shape) override;
-    void controllerEvent(int code) override;
-    int gameLevel(int gameIndex) const override;
-    int playState() const override;
+    void controllerEvent(ControllerEvent code) override;
+    int currentLevel() const override;
+    PlayState playState() const override;
     BoardLayers& board() override { return m_board; }
     RandomSource& random() override { return *m_random; }
 
@@ -101,7 +101,7 @@ protected:
 private:
     void FormCreate();
     void createControls();
-    void box1Mouse(int kind, const QPoint& position);
+    void box1Mouse(MouseKind kind, const QPoint& position);
     void gameselbtnBtnPaint(TVekArrayBtn& sender, QPainter& canvas, std::uint8_t btnNr, int status);
     void nameboxChange();
     void nameboxSelect();

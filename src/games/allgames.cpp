@@ -2,10 +2,14 @@
 #include "games/allgames.h"
 
 #include "games/game0.h"
+#include "games/game1.h"
+#include "games/game2.h"
 
 GameSet makeAllGames(GameHost& host)
 {
     GameSet games;
     games[0] = std::make_unique<Game0>(host);
+    games[1] = std::make_unique<Game1>(host);
+    games[2] = std::make_unique<Game2>(host);
     return games;
 }

@@ -2,7 +2,6 @@
 #include "games/game0.h"
 
 #include "control/boardlayers.h"
-#include "control/gamecontrol.h"
 
 namespace {
 
@@ -58,117 +57,111 @@ void Game0::crossBlock(int column, int level)
 
 bool Game0::isFinal() const
 {
-    return game0rules::isFinal(columnHeight);
+    return game0rules::isFinal(m_height);
 }
 
 void Game0::newGame()
 {
-    columnHeight = game0rules::startHeights(m_host.random());
+    m_height = game0rules::startHeights(m_host.random());
     for (int column = 1; column <= 2; ++column) {
         for (int level = 1; level <= game0rules::maxHeight; ++level) {
-            if (level <= columnHeight[column - 1])
+            if (level <= m_height[column - 1])
                 drawBlock(column, level);
             else
                 clearBlock(column, level);
         }
     }
-    m_host.board().refreshScene();
-    m_host.board().flushToScreen();
-    selecting = false;
-    overBlock = false;
+    m_host.board().showChanges();
+    m_selecting = false;
+    m_over.reset();
 }
 
 void Game0::computerMove()
 {
-    const game0rules::Move move = game0rules::computerChoice(columnHeight, m_host.random());
-    moveColumn = move.column;
-    blocksToRemove = move.count;
-    animTick = 0;
+    const game0rules::Move move = game0rules::computerChoice(m_height, m_host.random());
+    m_moveColumn = move.column;
+    m_blocksToRemove = move.count;
+    m_animTick = 0;
     m_host.setTimer1Enabled(true);
 }
 
 void Game0::timerTick()
 {
-    if (blocksToRemove == 0) {
+    if (m_blocksToRemove == 0) {
         m_host.setTimer1Enabled(false);
         m_host.controllerEvent(evComputerMoved);
         return;
     }
-    ++animTick;
-    int& height = columnHeight[moveColumn - 1];
-    if (animTick == 20) {
-        crossBlock(moveColumn, height);
-        m_host.board().addBoardRect(blockRect(moveColumn, height));
-    } else if (animTick == 30) {
-        clearBlock(moveColumn, height);
-        animTick = 10;
-        --blocksToRemove;
+    ++m_animTick;
+    int& height = m_height[m_moveColumn - 1];
+    if (m_animTick == 20) {
+        crossBlock(m_moveColumn, height);
+        m_host.board().addBoardRect(blockRect(m_moveColumn, height));
+    } else if (m_animTick == 30) {
+        clearBlock(m_moveColumn, height);
+        m_animTick = 10;
+        --m_blocksToRemove;
         --height;
     } else {
         return;
     }
-    m_host.board().refreshScene();
-    m_host.board().flushToScreen();
+    m_host.board().showChanges();
 }
 
-bool Game0::hitBlock(int x, int y)
+std::optional<Game0::Block> Game0::hitBlock(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= BoardLayers::width || y >= BoardLayers::height)
-        return false;
+        return std::nullopt;
     int column = 0;
     if (x >= 256 && x <= 299)
         column = 1;
     else if (x >= 336 && x <= 379)
         column = 2;
     if (column == 0 || y % 40 < 6)
-        return false;
+        return std::nullopt;
     const int level = game0rules::maxHeight - y / 40;
-    if (level < 1 || level > columnHeight[column - 1])
-        return false;
-    hitColumn = column;
-    hitLevel = level;
-    return true;
+    if (level < 1 || level > m_height[column - 1])
+        return std::nullopt;
+    return Block{column, level};
 }
 
 void Game0::mouseEvent(const MouseRecord& mouse)
 {
     switch (mouse.mouseKind) {
     case mouseMove: {
-        if (selecting)
+        if (m_selecting)
             return;
-        const bool found = hitBlock(mouse.mouseX, mouse.mouseY);
-        if (overBlock && !found)
+        const std::optional<Block> found = hitBlock(mouse.mouseX, mouse.mouseY);
+        if (m_over && !found)
             m_host.setBoardCursor(Qt::ArrowCursor);
-        else if (!overBlock && found)
+        else if (!m_over && found)
             m_host.setBoardCursor(Qt::PointingHandCursor);
-        overBlock = found;
+        m_over = found;
         break;
     }
     case mouseDown: {
-        const int height = columnHeight[hitColumn - 1];
-        if (!overBlock || hitLevel > height)
+        if (!m_over)
             return;
-        selecting = true;
-        for (int level = hitLevel; level <= height; ++level) crossBlock(hitColumn, level);
-        m_host.board().refreshScene();
-        m_host.board().flushToScreen();
+        const int height = m_height[m_over->column - 1];
+        if (m_over->level > height)
+            return;
+        m_selecting = true;
+        for (int level = m_over->level; level <= height; ++level) crossBlock(m_over->column, level);
+        m_host.board().showChanges();
         break;
     }
     case mouseUp: {
         m_host.setBoardCursor(Qt::ArrowCursor);
-        if (selecting) {
-            int& height = columnHeight[hitColumn - 1];
-            for (int level = height; level >= hitLevel; --level) clearBlock(hitColumn, level);
-            height = hitLevel - 1;
-            m_host.board().refreshScene();
-            m_host.board().flushToScreen();
-            m_host.controllerEvent(evPlayerMoved);
-        }
-        selecting = false;
+        if (!m_selecting)
+            break;
+        m_selecting = false;
+        int& height = m_height[m_over->column - 1];
+        for (int level = height; level >= m_over->level; --level) clearBlock(m_over->column, level);
+        height = m_over->level - 1;
+        m_host.board().showChanges();
+        m_host.controllerEvent(evPlayerMoved);
         break;
     }
-    default:
-        break;
     }
 }
 

@@ -5,6 +5,8 @@
 #include "games/game0rules.h"
 #include "graphics/xbitmap.h"
 
+#include <optional>
+
 class Game0 : public GameModule {
 public:
     explicit Game0(GameHost& host) : m_host(host) {}
@@ -17,17 +19,17 @@ public:
     void timerTick() override;
 
     static TRect blockRect(int column, int level);
+    struct Block {
+        int column = 1;   // 1 left, 2 right
+        int level = 1;    // 1 at the bottom
+    };
     // The block under (x, y), if any: only the inner band of a column and the lower 34 pixels of a cell respond.
-    bool hitBlock(int x, int y);
+    std::optional<Block> hitBlock(int x, int y) const;
 
-    game0rules::Heights columnHeight{};
-    bool overBlock = false;
-    int hitColumn = 1;
-    int hitLevel = 1;
-    bool selecting = false;
-    int moveColumn = 1;
-    int blocksToRemove = 0;
-    int animTick = 0;
+    const game0rules::Heights& heights() const { return m_height; }
+    // Puts a position on the model alone, for tests and benchmarks; the board is not redrawn.
+    void setHeights(const game0rules::Heights& heights) { m_height = heights; }
+    bool selecting() const { return m_selecting; }
 
 private:
     void drawBlock(int column, int level);
@@ -36,4 +38,10 @@ private:
     TXBitmap& boardLayer();
 
     GameHost& m_host;
+    game0rules::Heights m_height{};
+    std::optional<Block> m_over;     // the block under the pointer at the last hover test
+    bool m_selecting = false;        // pressed on m_over's block; the crosses are shown
+    int m_moveColumn = 1;
+    int m_blocksToRemove = 0;
+    int m_animTick = 0;
 };

@@ -176,7 +176,7 @@ TEST_F(Controller, StateTable)
         c.clock = [] { return 47000.0; };
         freshView.message = keep;
         fakes[0].final = row.final;
-        c.controllerEvent(row.event);
+        c.controllerEvent(ControllerEvent(row.event));  // codes beyond evMenu included
 
         SCOPED_TRACE(testing::Message() << "state " << row.state << " event " << row.event);
         EXPECT_EQ(c.playState(), row.newState);

@@ -3,6 +3,8 @@
 #include "control/unit1.h"
 #include "games/allgames.h"
 #include "games/game0.h"
+#include "games/squareboard.h"
+#include "games/squarecoingame.h"
 #include "graphics/vekarraybtn.h"
 #include "halloffame/security.h"
 #include "support/fulldisk.h"
@@ -12,6 +14,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,9 +49,39 @@ protected:
         form->showHelp = [this] { ++helpOpened; };
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
-    void typeName(const QString& keys) { QTest::keyClicks(form->namebox->lineEdit(), keys); }
+    // Input goes where a person's goes: a click to the widget under the point, keys to the widget with the focus.
+    void clickOn(QWidget* control)
+    {
+        const QPoint at = control->mapTo(form.get(), control->rect().center());
+        QWidget* target = form->childAt(at);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(form.get(), at));
+    }
+    QWidget* focused()
+    {
+        QWidget* w = QApplication::focusWidget();
+        EXPECT_NE(w, nullptr) << "no widget has the keyboard focus";
+        return w ? w : form.get();
+    }
+    void typeKeys(const QString& keys) { QTest::keyClicks(focused(), keys); }
+    void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(focused(), Qt::Key(key), modifiers);
+    }
+    void typeName(const QString& keys)
+    {
+        clickOn(form->namebox);
+        typeKeys(keys);
+    }
+    void typePassword(const QString& keys)
+    {
+        clickOn(form->passwordEdit);
+        typeKeys(keys);
+    }
     void chooseGame(int index)
     {
         const QRect r = form->gameselbtn->BtnRect(std::uint8_t(index));
@@ -98,6 +131,14 @@ TEST_F(MainWindow, OpensInTheMenu)
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(MainWindow, ClickingABoxGivesItTheKeys)
+{
+    clickOn(form->namebox);
+    EXPECT_EQ(QApplication::focusWidget(), form->namebox);
+    clickOn(form->passwordEdit);
+    EXPECT_EQ(QApplication::focusWidget(), form->passwordEdit);
+}
+
 TEST_F(MainWindow, KeyFilterKeepsNamesToLettersAndDigits)
 {
     typeName("7 -a1-b 2_c");
@@ -105,36 +146,76 @@ TEST_F(MainWindow, KeyFilterKeepsNamesToLettersAndDigits)
     form->namebox->setEditText(QString());
     typeName("abcdefghijkl");
     EXPECT_EQ(form->namebox->currentText(), "abcdefghij");
-    QTest::keyClicks(form->passwordEdit, "9 x-Y!");
+    typePassword("9 x-Y!");
     EXPECT_EQ(form->passwordEdit->text(), "9xY");
 }
 
-TEST_F(MainWindow, EnterInEitherBoxSubmitsTheName)
+TEST_F(MainWindow, NameNeverStartsWithADigitWhateverTheEdit)
 {
+    typeName("a1");
+    pressKey(Qt::Key_Home);
+    typeKeys("2");                       // a digit before the first letter
+    EXPECT_EQ(form->namebox->currentText(), "a1");
+    pressKey(Qt::Key_Delete);            // taking the letter away would leave the digit first
+    EXPECT_EQ(form->namebox->currentText(), "a1");
+
+    // Pasted text obeys the same rule as typed text.
+    form->namebox->setEditText(QString());
+    for (const QString& pasted : {QStringLiteral("1abc"), QStringLiteral("ab-c"), QStringLiteral("ab c")}) {
+        QGuiApplication::clipboard()->setText(pasted);
+        pressKey(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(form->namebox->currentText(), "") << pasted.toStdString();
+    }
+    QGuiApplication::clipboard()->setText("Zed42");
+    pressKey(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->namebox->currentText(), "Zed42");
+}
+
+TEST_F(MainWindow, EnterInEitherBoxSubmitsTheNameAndEnterAgainStarts)
+{
+    chooseGame(0);
     typeName("Zed");
-    QTest::keyClick(form->namebox->lineEdit(), Qt::Key_Return);
+    pressKey(Qt::Key_Return);
     EXPECT_TRUE(form->controller().nameAccepted());
     EXPECT_EQ(message(), " ");
     EXPECT_EQ(form->namebox->currentText(), "Zed");  // Enter is swallowed, not added to the list
     EXPECT_EQ(form->namebox->count(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), form->actionBtn);
 
     typeName("x");
     EXPECT_FALSE(form->controller().nameAccepted());
-    QTest::keyClick(form->passwordEdit, Qt::Key_Enter);
+    typePassword("");
+    pressKey(Qt::Key_Enter);
     EXPECT_TRUE(form->controller().nameAccepted());
+
+    random->push(0);
+    random->push(0);
+    pressKey(Qt::Key_Return);                       // "start" has the focus and takes Enter
+    EXPECT_EQ(form->controller().playState(), stPlayerMove);
+}
+
+TEST_F(MainWindow, EnterOnAListedNameInAnotherCaseIsRefused)
+{
+    form->store().storePlayer("alice", "", 1, 1.0);
+    typeName("ALICE");
+    pressKey(Qt::Key_Return);
+    EXPECT_FALSE(form->controller().nameAccepted());
+    EXPECT_EQ(message(), "name allready in use, use other name...");
 }
 
 TEST_F(MainWindow, ChoosingAListedNameEmptiesThePasswordAndChecksAtOnce)
 {
     form->store().storePlayer("Locked", "pw", 1, 1.0);
-    form->passwordEdit->setText("junk");
-    form->namebox->setCurrentIndex(0);
-    emit form->namebox->activated(0);
+    typePassword("junk");
+    clickOn(form->namebox);
+    pressKey(Qt::Key_Down);                         // the list's first name, chosen with the keyboard
+    EXPECT_EQ(form->namebox->currentText(), "Locked");
     EXPECT_EQ(form->passwordEdit->text(), "");
     EXPECT_EQ(message(), "type password...");
     EXPECT_EQ(form->smallmsgbox->palette().color(QPalette::WindowText), QColor(96, 96, 96));
-    QTest::keyClicks(form->passwordEdit, "pw");
-    QTest::keyClick(form->passwordEdit, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), form->passwordEdit);
+    typeKeys("pw");
+    pressKey(Qt::Key_Return);
     EXPECT_TRUE(form->controller().nameAccepted());
     EXPECT_EQ(form->totalscore->text(), "1");
 }
@@ -152,7 +233,7 @@ TEST_F(MainWindow, PlayerWinsGameOneWithTheMouseAndTheResultIsSavedOnClose)
     EXPECT_FALSE(form->gameselbtn->isEnabled());
 
     for (int round = 0; round < 10 && form->controller().playState() == stPlayerMove; ++round) {
-        const auto h = game0().columnHeight;
+        const auto h = game0().heights();
         if (h[0] != h[1])
             take(h[0] > h[1] ? 1 : 2, std::min(h[0], h[1]));
         if (form->controller().playState() != stComputerMove)
@@ -177,8 +258,8 @@ TEST_F(MainWindow, PlayerWinsGameOneWithTheMouseAndTheResultIsSavedOnClose)
 
     // The name is found again after a restart, its level restored.
     open();
-    form->namebox->setCurrentIndex(form->namebox->findText("Tester"));
-    emit form->namebox->activated(form->namebox->currentIndex());
+    clickOn(form->namebox);
+    pressKey(Qt::Key_Down);
     EXPECT_TRUE(form->controller().nameAccepted());
     EXPECT_EQ(form->controller().gameLevel(0), 1);
 }
@@ -201,10 +282,10 @@ TEST_F(MainWindow, ComputerWinsWhenThePlayerMisplays)
 TEST_F(MainWindow, BoardIgnoresTheMouseOutsideThePlayersTurn)
 {
     chooseGame(0);
-    const auto before = game0().columnHeight;
+    const auto before = game0().heights();
     take(1, 0);
-    EXPECT_EQ(game0().columnHeight, before);
-    EXPECT_FALSE(game0().selecting);
+    EXPECT_EQ(game0().heights(), before);
+    EXPECT_FALSE(game0().selecting());
 }
 
 TEST_F(MainWindow, HallOfFameAndHelpOpenOnlyWhenAllowed)
@@ -241,6 +322,84 @@ TEST_F(MainWindow, UnreadableHallOfFameIsReportedAndKept)
     form->close();
     EXPECT_EQ(errors.size(), 2u);
     EXPECT_TRUE(QFileInfo(dir.filePath("NimScores")).isDir());
+}
+
+namespace {
+
+// Drags the coin of game 2 or 3, grabbed in the middle of its square, to `end` with the button held, as a person does.
+void dragCoin(TForm1& form, Square from, QPoint end)
+{
+    const auto send = [&form](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, form.box1->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(form.box1, &event);
+    };
+    const TRect a = squareboard::cellRect(from);
+    const QPoint start(a.Left + 20, a.Top + 20);
+    send(QEvent::MouseMove, start, Qt::NoButton);
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    for (int i = 1; i <= 4; ++i) send(QEvent::MouseMove, start + (end - start) * i / 4 + QPoint(0, i == 1), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, end, Qt::NoButton);
+}
+
+void dragCoin(TForm1& form, Square from, Square to)
+{
+    const TRect b = squareboard::cellRect(to);
+    dragCoin(form, from, QPoint(b.Left + 20, b.Top + 20));
+}
+
+QRgb scenePixel(TForm1& form, int x, int y)
+{
+    return form.board().sceneLayer.image().pixel(x, y) & 0xFFFFFFu;
+}
+
+} // namespace
+
+TEST_F(MainWindow, PlayerWinsGameTwoByDraggingTheCoinBackToTheDiagonal)
+{
+    chooseGame(1);
+    random->push(0);  // column 15
+    random->push(0);  // row 11
+    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    auto& game = *static_cast<SquareCoinGame*>(form->controller().currentGame());
+    ASSERT_EQ(game.coinPos(), (Square{15, 11}));
+    for (int round = 0; round < 20 && form->controller().playState() == stPlayerMove; ++round) {
+        const Square at = game.coinPos();
+        const int d = std::min(at.column, at.row);
+        random->push(0);  // the computer's answer, drawn at the release: on the diagonal, one square left
+        dragCoin(*form, at, at.column == at.row ? Square{at.column, 0} : Square{d, d});
+        if (form->controller().playState() != stComputerMove)
+            break;
+        runAnimation();
+        EXPECT_EQ(game.coinPos().column + 1, game.coinPos().row);
+        EXPECT_EQ(message(), "please move ... ");
+    }
+    EXPECT_EQ(form->controller().playState(), stGameOver);
+    EXPECT_EQ(message(), "you have won this game !");
+    EXPECT_EQ(form->controller().gameLevel(1), 1);
+    EXPECT_EQ(form->totalscore->text(), "2");
+}
+
+TEST_F(MainWindow, GameThreeAnswersADiagonalDragOnTheBoard)
+{
+    chooseGame(2);
+    random->push(0);
+    random->push(0);  // (15,11)
+    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    random->push(1);  // the computer's answer, drawn at the release: of (6,10) and (10,6), the second
+    dragCoin(*form, Square{15, 11}, Square{14, 10});
+    ASSERT_EQ(form->controller().playState(), stComputerMove);
+    runAnimation();
+    auto& game = *static_cast<SquareCoinGame*>(form->controller().currentGame());
+    EXPECT_EQ(game.coinPos(), (Square{10, 6}));
+    const TXBitmap& coin = form->board().sprites.coinSprite;
+    EXPECT_EQ(scenePixel(*form, 420, 220), coin.image().pixel(20, 20) & 0xFFFFFFu);
+    EXPECT_EQ(scenePixel(*form, 580, 60), 0xFFFFF3u);   // (14,10) is empty again
+    EXPECT_EQ(message(), "please move ... ");
+    // A drop beside the diagonal, with the coin's centre in a corner of (8,5), is refused.
+    dragCoin(*form, Square{10, 6}, QPoint(354, 270));
+    EXPECT_EQ(message(), "wrong move ... try again");
+    EXPECT_EQ(game.coinPos(), (Square{10, 6}));
 }
 
 // Closing on a full disk: the window closes, the old file stays byte for byte, and the person sees an

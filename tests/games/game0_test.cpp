@@ -27,7 +27,7 @@ protected:
         host.scripted.push(r2);
         game.newGame();
     }
-    void mouse(int kind, int x, int y) { game.mouseEvent(MouseRecord{kind, x, y}); }
+    void mouse(MouseKind kind, int x, int y) { game.mouseEvent(MouseRecord{kind, x, y}); }
     QRgb fillOf(int column, int level) const
     {
         const QPoint c = cellCentre(column, level);
@@ -45,13 +45,13 @@ protected:
 TEST_F(Game0Board, NewGameDrawsTheRandomHeights)
 {
     start(0, 8);
-    EXPECT_EQ(game.columnHeight, (game0rules::Heights{12, 4}));
+    EXPECT_EQ(game.heights(), (game0rules::Heights{12, 4}));
     EXPECT_EQ(fillOf(1, 12), blockFill);
     EXPECT_EQ(fillOf(2, 4), blockFill);
     EXPECT_EQ(fillOf(2, 5), background);
     EXPECT_EQ(host.screenPixel(252, 478), 0xC00000u);  // the dark red outline, two pixels wide
     EXPECT_FALSE(game.isFinal());
-    EXPECT_FALSE(host.layers.boardPending || host.layers.screenPending);
+    EXPECT_FALSE(host.layers.boardPending() || host.layers.screenPending());
 }
 
 TEST_F(Game0Board, MenuPictureShowsElevenBlocksAndKeepsHeights)
@@ -61,8 +61,8 @@ TEST_F(Game0Board, MenuPictureShowsElevenBlocksAndKeepsHeights)
     EXPECT_EQ(fillOf(1, 11), blockFill);
     EXPECT_EQ(fillOf(2, 1), blockFill);
     EXPECT_EQ(fillOf(1, 12), background);
-    EXPECT_EQ(game.columnHeight, (game0rules::Heights{9, 9}));
-    EXPECT_FALSE(host.layers.boardPending || host.layers.screenPending);
+    EXPECT_EQ(game.heights(), (game0rules::Heights{9, 9}));
+    EXPECT_FALSE(host.layers.boardPending() || host.layers.screenPending());
 }
 
 TEST_F(Game0Board, ComputerTakesFiveFromNineAndFourOnTheTicksOfTheClock)
@@ -73,12 +73,12 @@ TEST_F(Game0Board, ComputerTakesFiveFromNineAndFourOnTheTicksOfTheClock)
     std::vector<int> crossed, cleared;
     int reportedAt = 0;
     for (int tick = 1; tick <= 200 && host.timerOn; ++tick) {
-        const int top = game.columnHeight[0];
+        const int top = game.heights()[0];
         game.timerTick();
         if (centreOf(1, top) == crossRed && !std::count(crossed.begin(), crossed.end(), tick) &&
             crossed.size() == cleared.size())
             crossed.push_back(tick);
-        if (game.columnHeight[0] < top) {
+        if (game.heights()[0] < top) {
             EXPECT_EQ(fillOf(1, top), background);
             cleared.push_back(tick);
         }
@@ -89,7 +89,7 @@ TEST_F(Game0Board, ComputerTakesFiveFromNineAndFourOnTheTicksOfTheClock)
     EXPECT_EQ(reportedAt, 111);  // 31 + 20 * (5 - 1)
     EXPECT_EQ(host.events, std::vector<int>{evComputerMoved});
     EXPECT_FALSE(host.timerOn);
-    EXPECT_EQ(game.columnHeight, (game0rules::Heights{4, 4}));
+    EXPECT_EQ(game.heights(), (game0rules::Heights{4, 4}));
 }
 
 TEST_F(Game0Board, FromEqualHeightsTheComputerTakesAtRandom)
@@ -99,7 +99,7 @@ TEST_F(Game0Board, FromEqualHeightsTheComputerTakesAtRandom)
     host.scripted.push(4);  // 1 + 4 blocks
     game.computerMove();
     EXPECT_EQ(host.runTimer(game), 31 + 20 * 4);
-    EXPECT_EQ(game.columnHeight, (game0rules::Heights{7, 2}));
+    EXPECT_EQ(game.heights(), (game0rules::Heights{7, 2}));
 }
 
 TEST_F(Game0Board, PressOnBottomBlockCrossesAllAndReleaseRemovesThem)
@@ -108,17 +108,17 @@ TEST_F(Game0Board, PressOnBottomBlockCrossesAllAndReleaseRemovesThem)
     mouse(mouseMove, 270, 470);
     EXPECT_EQ(host.cursor, Qt::PointingHandCursor);
     mouse(mouseDown, 270, 470);
-    EXPECT_TRUE(game.selecting);
+    EXPECT_TRUE(game.selecting());
     for (int level = 1; level <= 8; ++level) EXPECT_EQ(centreOf(1, level), crossRed) << level;
     EXPECT_TRUE(host.events.empty());
     mouse(mouseMove, 500, 100);  // moves during a selection change nothing
     // A press cannot be taken back: releasing anywhere, even off the board, removes the blocks.
     mouse(mouseUp, -30, 900);
     EXPECT_EQ(host.cursor, Qt::ArrowCursor);
-    EXPECT_EQ(game.columnHeight, (game0rules::Heights{0, 8}));
+    EXPECT_EQ(game.heights(), (game0rules::Heights{0, 8}));
     for (int level = 1; level <= 8; ++level) EXPECT_EQ(fillOf(1, level), background);
     EXPECT_EQ(host.events, std::vector<int>{evPlayerMoved});
-    EXPECT_FALSE(game.selecting);
+    EXPECT_FALSE(game.selecting());
 }
 
 TEST_F(Game0Board, OnlyTheInnerBandOfABlockResponds)
@@ -139,12 +139,12 @@ TEST_F(Game0Board, OnlyTheInnerBandOfABlockResponds)
         {-1, 470, false},  {270, 481, false}, {700, 470, false},
     };
     for (const Probe& p : probes) {
-        EXPECT_EQ(game.hitBlock(p.x, p.y), p.onBlock) << p.x << "," << p.y;
+        EXPECT_EQ(game.hitBlock(p.x, p.y).has_value(), p.onBlock) << p.x << "," << p.y;
     }
     mouse(mouseMove, 252, 470);
     EXPECT_EQ(host.cursorChanges, 0);
     mouse(mouseDown, 252, 470);
-    EXPECT_FALSE(game.selecting);
+    EXPECT_FALSE(game.selecting());
     mouse(mouseUp, 252, 470);
     EXPECT_TRUE(host.events.empty());
 }
@@ -155,12 +155,12 @@ TEST_F(Game0Board, SecondPressWithoutMovingSelectsNothing)
     mouse(mouseMove, 270, 270);   // level 6
     mouse(mouseDown, 270, 270);
     mouse(mouseUp, 270, 270);
-    EXPECT_EQ(game.columnHeight[0], 5);
+    EXPECT_EQ(game.heights()[0], 5);
     mouse(mouseDown, 270, 270);
-    EXPECT_FALSE(game.selecting);
+    EXPECT_FALSE(game.selecting());
     mouse(mouseUp, 270, 270);
     EXPECT_EQ(host.events.size(), 1u);
-    EXPECT_EQ(game.columnHeight[0], 5);
+    EXPECT_EQ(game.heights()[0], 5);
 }
 
 TEST_F(Game0Board, EmptyingBothColumnsIsFinal)
@@ -174,4 +174,16 @@ TEST_F(Game0Board, EmptyingBothColumnsIsFinal)
     mouse(mouseDown, 350, 470);
     mouse(mouseUp, 350, 470);
     EXPECT_TRUE(game.isFinal());
+}
+
+TEST_F(Game0Board, TheMoveIsReportedOnlyAfterTheGameHasSettled)
+{
+    start(4, 4);
+    bool selectingAtReport = true;
+    host.onEvent = [&](ControllerEvent) { selectingAtReport = game.selecting(); };
+    mouse(mouseMove, 270, 470);
+    mouse(mouseDown, 270, 470);
+    mouse(mouseUp, 270, 470);
+    ASSERT_EQ(host.events, std::vector<int>{evPlayerMoved});
+    EXPECT_FALSE(selectingAtReport);
 }

@@ -2,21 +2,25 @@
 #pragma once
 
 #include "control/boardlayers.h"
-#include "control/gamecontrol.h"
 #include "control/gamemodule.h"
 #include "support/scriptedrandom.h"
 
+#include <functional>
 #include <vector>
 
 class FakeHost : public GameHost {
 public:
-    FakeHost() { layers.setScreen(&screen); }
+    FakeHost() { makeSprites(layers.sprites); layers.setScreen(&screen); }
 
     void setTimer1Enabled(bool enabled) override { timerOn = enabled; }
     void setBoardCursor(Qt::CursorShape shape) override { cursor = shape; ++cursorChanges; }
-    void controllerEvent(int code) override { events.push_back(code); }
-    int gameLevel(int) const override { return level; }
-    int playState() const override { return state; }
+    void controllerEvent(ControllerEvent code) override
+    {
+        events.push_back(code);
+        if (onEvent) onEvent(code);
+    }
+    int currentLevel() const override { return level; }
+    PlayState playState() const override { return state; }
     BoardLayers& board() override { return layers; }
     RandomSource& random() override { return scripted; }
 
@@ -39,6 +43,7 @@ public:
     Qt::CursorShape cursor = Qt::ArrowCursor;
     int cursorChanges = 0;
     std::vector<int> events;
+    std::function<void(ControllerEvent)> onEvent;   // the controller calling back into the game
     int level = 0;
-    int state = stPlayerMove;
+    PlayState state = stPlayerMove;
 };

@@ -1,0 +1,9 @@
+// Game 2, a coin moving left or down, on the shared coin board.
+#pragma once
+
+#include "games/squarecoingame.h"
+
+class Game1 : public SquareCoinGame {
+public:
+    explicit Game1(GameHost& host);
+};

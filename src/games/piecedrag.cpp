@@ -1,0 +1,116 @@
+// Dragging a piece with the mouse: the track test and the press / lift / drag / drop cycle that the coin games share.
+#include "games/piecedrag.h"
+
+#include "control/boardlayers.h"
+
+#include <cmath>
+
+bool nearSegment(int px, int py, const Segment& s, int radius)
+{
+    const float dx = float(s.x2 - s.x1);
+    const float dy = float(s.y2 - s.y1);
+    const float len2 = dx * dx + dy * dy;
+    const float t = len2 != 0.0f ? ((float(px - s.x1)) * dx + float(py - s.y1) * dy) / len2 : 1000.0f;
+    if (!(t > 0.0f && t < 1.0f))
+        return false;
+    const float fx = float(s.x1) + t * dx - float(px);
+    const float fy = float(s.y1) + t * dy - float(py);
+    return float(radius) > std::sqrt(fx * fx + fy * fy);
+}
+
+bool nearAnySegment(int px, int py, std::span<const Segment> segments, int radius)
+{
+    for (const Segment& s : segments)
+        if (nearSegment(px, py, s, radius))
+            return true;
+    return false;
+}
+
+void DragPieces::liftPiece(int piece)
+{
+    clearSquareOf(piece);
+    const TRect r = pieceRect(piece);
+    m_host.board().drawBoardSprite(m_host.board().sprites.ringSprite, r.Left, r.Top);
+}
+
+void DragCycle::reset()
+{
+    m_stage = Stage::idle;
+    m_trackHit = false;
+}
+
+void DragCycle::hover(int x, int y)
+{
+    const std::optional<int> piece = m_pieces.pieceAt(x, y);
+    if (piece && !m_trackHit)
+        m_host.setBoardCursor(Qt::PointingHandCursor);
+    else if (!piece && m_trackHit)
+        m_host.setBoardCursor(Qt::ArrowCursor);
+    m_trackHit = piece.has_value();
+    if (piece)
+        m_piece = *piece;
+}
+
+void DragCycle::release(int x, int y)
+{
+    BoardLayers& layers = m_host.board();
+    m_pieces.clearSquareOf(m_piece);
+    const TRect home = m_pieces.pieceRect(m_piece);
+    const int cx = x - m_grabX + (home.Right - home.Left) / 2;
+    const int cy = y - m_grabY + (home.Bottom - home.Top) / 2;
+    const bool moved = m_trackHit && m_pieces.dropPiece(m_piece, cx, cy);
+    if (!moved)
+        layers.drawBoardSprite(m_pieces.pieceSprite(m_piece), home.Left, home.Top);
+    layers.showChanges();
+    m_stage = Stage::idle;
+    m_trackHit = false;
+    m_host.setBoardCursor(Qt::ArrowCursor);
+    m_host.controllerEvent(moved ? evPlayerMoved : evWrongMove);
+}
+
+void DragCycle::mouseEvent(const MouseRecord& mouse)
+{
+    const int x = mouse.mouseX;
+    const int y = mouse.mouseY;
+    switch (mouse.mouseKind) {
+    case mouseDown:
+        if (m_stage != Stage::idle || !m_trackHit)
+            return;
+        {
+            const TRect r = m_pieces.pieceRect(m_piece);
+            m_grabX = x - r.Left;
+            m_grabY = y - r.Top;
+        }
+        m_stage = Stage::pressed;
+        break;
+    case mouseMove:
+        switch (m_stage) {
+        case Stage::idle:
+            hover(x, y);
+            break;
+        case Stage::pressed:
+            m_pieces.liftPiece(m_piece);
+            m_trackHit = m_firstTestAtPointer ? m_pieces.onTrack(m_piece, x, y)
+                                              : m_pieces.onTrack(m_piece, x - m_grabX, y - m_grabY);
+            m_stage = Stage::dragging;
+            break;
+        case Stage::dragging: {
+            BoardLayers& layers = m_host.board();
+            layers.refreshScene();
+            const int px = x - m_grabX;
+            const int py = y - m_grabY;
+            m_trackHit = m_pieces.onTrack(m_piece, px, py);
+            if (m_trackHit) {
+                layers.drawSprite(m_pieces.pieceSprite(m_piece), px, py);
+                layers.flushToScreen();
+            }
+            break;
+        }
+        }
+        break;
+    case mouseUp:
+        if (m_stage != Stage::idle)
+            release(x, y);
+        break;
+    }
+}

@@ -1,0 +1,119 @@
+// Games 2 and 3: one coin on the square board, dragged by the player along its tracks and slid by the computer.
+#include "games/squarecoingame.h"
+
+#include "control/boardlayers.h"
+#include "games/squareboard.h"
+
+using namespace squareboard;
+
+namespace {
+
+constexpr int trackRadius = 15;
+
+} // namespace
+
+SquareCoinGame::SquareCoinGame(GameHost& host, const CoinRules& rules)
+    : DragPieces(host), m_rules(rules), m_drag(host, *this)
+{
+}
+
+bool SquareCoinGame::isFinal() const
+{
+    return m_coinPos == Square{0, 0};
+}
+
+void SquareCoinGame::newGame()
+{
+    BoardLayers& layers = m_host.board();
+    clearCell(layers, m_coinPos);
+    layers.showChanges();
+    m_coinPos = m_rules.startSquare(m_host.random());
+    drawCoinAt(layers, layers.sprites.coinSprite, m_coinPos);
+    layers.setBoardRegion(cellRect(m_coinPos));
+    layers.showChanges();
+    m_drag.reset();
+}
+
+void SquareCoinGame::computerMove()
+{
+    m_targetPos = m_rules.computerTarget(m_coinPos, m_host.random());
+    const int dx = m_targetPos.column != m_coinPos.column ? -1 : 0;
+    const int dy = m_targetPos.row != m_coinPos.row ? 1 : 0;
+    BoardLayers& layers = m_host.board();
+    const TRect from = cellRect(m_coinPos);
+    // The coin leaves boardLayer now but stays on the screen until the first tick moves it.
+    clearCell(layers, m_coinPos);
+    m_slide.start(m_host, from, dx, dy, layers.sprites.coinSprite);
+}
+
+void SquareCoinGame::timerTick()
+{
+    m_slide.tick(
+        m_host,
+        [this](const TRect& r) { return hitCell(centreX(r), centreY(r)) == m_targetPos; },
+        [this] {
+            m_coinPos = m_targetPos;
+            drawCoinAt(m_host.board(), m_host.board().sprites.coinSprite, m_coinPos);
+        });
+}
+
+void SquareCoinGame::paintGame()
+{
+    paintSquareBoard(m_host.board());
+}
+
+void SquareCoinGame::mouseEvent(const MouseRecord& mouse)
+{
+    m_drag.mouseEvent(mouse);
+}
+
+CoinTracks straightTracks(Square from)
+{
+    const TRect r = cellRect(from);
+    CoinTracks t;
+    t.segment[0] = {-15, r.Top, r.Left + 10, r.Top};
+    t.segment[1] = {r.Left, r.Top - 15, r.Left, 460};
+    t.count = 2;
+    return t;
+}
+
+std::optional<int> SquareCoinGame::pieceAt(int x, int y) const
+{
+    if (hitCell(x, y) == m_coinPos)
+        return 0;
+    return std::nullopt;
+}
+
+TRect SquareCoinGame::pieceRect(int) const
+{
+    return cellRect(m_coinPos);
+}
+
+const TXBitmap& SquareCoinGame::pieceSprite(int) const
+{
+    return m_host.board().sprites.coinSprite;
+}
+
+bool SquareCoinGame::onTrack(int, int x, int y) const
+{
+    const CoinTracks t = m_rules.tracks(m_coinPos);
+    return nearAnySegment(x, y, std::span(t.segment.data(), std::size_t(t.count)), trackRadius);
+}
+
+void SquareCoinGame::clearSquareOf(int)
+{
+    clearCell(m_host.board(), m_coinPos);
+}
+
+bool SquareCoinGame::dropPiece(int, int cx, int cy)
+{
+    const std::optional<Square> drop = hitCell(cx, cy);
+    // The tracks' band also reaches squares beside the diagonal: only the move rule decides.
+    if (!drop || *drop == m_coinPos || !m_rules.isMove(m_coinPos, *drop))
+        return false;
+    BoardLayers& layers = m_host.board();
+    drawCoinAt(layers, layers.sprites.coinSprite, *drop);
+    layers.addDirtyRect(cellRect(*drop));
+    m_coinPos = *drop;
+    return true;
+}

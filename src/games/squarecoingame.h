@@ -1,0 +1,60 @@
+// Games 2 and 3: one coin on the square board, dragged by the player along its tracks and slid by the computer.
+#pragma once
+
+#include "control/gamemodule.h"
+#include "games/piecedrag.h"
+#include "games/slide.h"
+#include "games/square.h"
+
+#include <array>
+
+class RandomSource;
+
+// The tracks of a coin, in the order they are tested.
+struct CoinTracks {
+    std::array<Segment, 3> segment{};
+    int count = 0;
+};
+
+// What games 2 and 3 differ in.
+struct CoinRules {
+    Square (*startSquare)(RandomSource& random);
+    bool (*isMove)(Square from, Square to);
+    Square (*computerTarget)(Square from, RandomSource& random);
+    CoinTracks (*tracks)(Square from);
+};
+
+// Track 1 leftwards along the row, track 2 downwards along the column.
+CoinTracks straightTracks(Square from);
+
+class SquareCoinGame : public GameModule, private DragPieces {
+public:
+    SquareCoinGame(GameHost& host, const CoinRules& rules);
+
+    bool isFinal() const override;
+    void newGame() override;
+    void computerMove() override;
+    void paintGame() override;
+    void mouseEvent(const MouseRecord& mouse) override;
+    void timerTick() override;
+
+    Square coinPos() const { return m_coinPos; }
+    Square targetPos() const { return m_targetPos; }
+    // Puts the coin on a square in the model alone, for tests and benchmarks; the board is not redrawn.
+    void setCoinPos(Square s) { m_coinPos = s; }
+    const DragCycle& drag() const { return m_drag; }
+
+private:
+    std::optional<int> pieceAt(int x, int y) const override;
+    TRect pieceRect(int piece) const override;
+    const TXBitmap& pieceSprite(int piece) const override;
+    bool onTrack(int piece, int x, int y) const override;
+    void clearSquareOf(int piece) override;
+    bool dropPiece(int piece, int cx, int cy) override;
+
+    const CoinRules& m_rules;
+    Square m_coinPos{};     // (0,0) before the first game, so the first new game repaints the green square
+    Square m_targetPos{};
+    DragCycle m_drag;
+    Slide m_slide;
+};
