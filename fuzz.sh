@@ -27,9 +27,15 @@ for target in "${targets[@]}"; do
     crashes="$NIM_ROOT/fuzz/crashes/$target"
     log="$dir/fuzz_$target.log"
     mkdir -p "$work" "$crashes"
+    # Room for more than the 100 records of a full file; a help line is a line, not a book.
+    case $target in
+        hallfame) maxlen=8192 ;;
+        helpline) maxlen=512 ;;
+        *) maxlen=4096 ;;
+    esac
     echo "== $target: $seconds s (log: $log)"
     set +e
-    "$dir/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+    "$dir/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 -max_len=$maxlen \
         -artifact_prefix="$crashes/" "$work" "$NIM_ROOT/fuzz/corpus/$target" >"$log" 2>&1
     rc=$?
     set -e

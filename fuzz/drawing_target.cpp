@@ -12,7 +12,7 @@ namespace {
 
 // Sizes that are merely large cost time and memory without reaching new code; sizes beyond what a
 // surface accepts (it becomes empty) still pass.
-constexpr long long pixelBudget = 1LL << 22;
+constexpr long long pixelBudget = 1LL << 19;  // above the 641 x 481 of the board
 constexpr long long surfaceLimit = 1LL << 28;
 
 bool worthResizing(long long w, long long h)
