@@ -1,6 +1,6 @@
 # Installs the Debian packages the project needs, only when some are missing. Sourced by run.sh, test.sh and bench.sh.
 nim_packages=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation
-              xvfb libx11-dev libxtst-dev desktop-file-utils appstream)
+              xvfb libx11-dev libxtst-dev desktop-file-utils appstream clang libclang-rt-dev)
 
 nim_missing_packages() {
     local p
@@ -37,4 +37,14 @@ nim_build() {
     local dir=$1; shift
     cmake -S "$NIM_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null || return 1
     cmake --build "$dir" -j"$(nproc)" || return 1
+}
+
+# The same for some targets only: nim_build_targets DIR TARGET... -- CMAKE-OPTION...
+nim_build_targets() {
+    local dir=$1; shift
+    local targets=()
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do targets+=("$1"); shift; done
+    [ $# -gt 0 ] && shift
+    cmake -S "$NIM_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null || return 1
+    cmake --build "$dir" -j"$(nproc)" --target "${targets[@]}" || return 1
 }

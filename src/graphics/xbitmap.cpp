@@ -427,7 +427,11 @@ void TXBitmap::StampLine(int x1, int y1, int x2, int y2)
         return;
     }
 
-    // A very long line: visit only the steps whose pen can touch the clip rectangle on the major axis.
+    // A very long line: visit only the steps whose pen can touch the clip rectangle on both axes. A surface
+    // may be hundreds of millions of pixels long on one side and 0 on the other; walking the long side
+    // there would take seconds and draw nothing.
+    if (clipEmpty())
+        return;
     const TRect& c = m_clipRect;
     const long long major1 = yMajor ? y1 : x1;
     const long long minor1 = yMajor ? x1 : y1;
@@ -436,9 +440,18 @@ void TXBitmap::StampLine(int x1, int y1, int x2, int y2)
     const long long sign = majorDelta > 0 ? 1 : -1;
     const long long kA = (lo - major1) * sign;
     const long long kB = (hi - major1) * sign;
-    const long long kFrom = std::max(0LL, std::min(kA, kB));
-    const long long kTo = std::min(n, std::max(kA, kB));
+    long long kFrom = std::max(0LL, std::min(kA, kB));
+    long long kTo = std::min(n, std::max(kA, kB));
     const double slope = double(minorDelta) / double(n);
+    if (slope != 0) {
+        // The same window on the minor axis, two steps wider for the rounding of each position.
+        const double minorLo = double((yMajor ? c.Left : c.Top) + m_penRadius - m_penWidth + 1);
+        const double minorHi = double((yMajor ? c.Right : c.Bottom) - 1 + m_penRadius);
+        const double kC = (minorLo - double(minor1)) / slope;
+        const double kD = (minorHi - double(minor1)) / slope;
+        kFrom = std::max(kFrom, truncClamped(std::floor(std::min(kC, kD))) - 2);
+        kTo = std::min(kTo, truncClamped(std::ceil(std::max(kC, kD))) + 2);
+    }
     Trail trail;
     for (long long k = kFrom; k <= kTo; ++k) {
         if (!solid && !dashPasses(k))

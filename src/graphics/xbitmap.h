@@ -110,6 +110,8 @@ public:
 
 private:
     void resize(int w, int h);
+    // Nothing can be drawn: one side is 0 (the other may still be huge, so loops along it must not start).
+    bool clipEmpty() const { return m_clipRect.Right <= m_clipRect.Left || m_clipRect.Bottom <= m_clipRect.Top; }
     std::uint32_t* row(int y) const { return reinterpret_cast<std::uint32_t*>(m_row0 - std::ptrdiff_t(y) * m_rowStride); }
     void prepare();
     bool dashPasses(long long k) const;

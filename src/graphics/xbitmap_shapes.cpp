@@ -62,7 +62,9 @@ void TXBitmap::traceArc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, 
     const EllipseBox box(x1, y1, x2, y2);
     if (!box.drawable())
         return;
-    const auto [cx, cy, a, b] = box;
+    // Plain names rather than a structured binding: the lambdas below capture them, which Clang
+    // before version 16 refuses for bindings.
+    const long long cx = box.cx, cy = box.cy, a = box.a, b = box.b;
     const double s = std::sqrt(double(a * a + b * b));
     const long long X = (long long)(double(a * a) / s + 0.5);
     const long long Y = (long long)(double(b * b) / s + 0.5);
@@ -275,6 +277,8 @@ void TXBitmap::fillTriangle(const Vec& a, const Vec& b, const Vec& c)
     double xl = double(top.x);
     double xs = mid.y != top.y ? double(top.x) : double(mid.x);
 
+    if (clipEmpty())
+        return;
     const long long clipTop = m_clipRect.Top;
     const long long last = std::min(bot.y, (long long)m_clipRect.Bottom - 1);
     long long y = top.y;
@@ -310,7 +314,7 @@ void TXBitmap::RoundRect(int x1, int y1, int x2, int y2, std::uint8_t r)
     const long long R = x2;
     const long long B = y2;
     const long long rr = r;
-    if (Filled) {
+    if (Filled && !clipEmpty()) {
         // Rows outside the clip rectangle write nothing, so they are not visited.
         const long long from = std::max(T, (long long)m_clipRect.Top);
         const long long to = std::min(B, (long long)m_clipRect.Bottom - 1);

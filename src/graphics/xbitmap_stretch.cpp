@@ -401,10 +401,15 @@ void TXBitmap::StretchCopy(const TRect& destRect, const TXBitmap& source, const 
     std::vector<Coverage> rows;
     cols.reserve(std::size_t(q1 - q0));
     rows.reserve(std::size_t(r1 - r0));
+    // A source with one side 0 has no picture at all (its other side may still be positive): every pixel of it
+    // lies outside and reads as white, and no row of it is ever addressed.
+    const bool noPicture = source.m_image.isNull();
+    const long long sourceWidth = noPicture ? 0 : source.m_width;
+    const long long sourceHeight = noPicture ? 0 : source.m_height;
     for (long long q = q0; q < q1; ++q)
-        cols.push_back(cover(q, f, sl, source.m_width, colWeights));
+        cols.push_back(cover(q, f, sl, sourceWidth, colWeights));
     for (long long r = r0; r < r1; ++r)
-        rows.push_back(cover(r, f, st, source.m_height, rowWeights));
+        rows.push_back(cover(r, f, st, sourceHeight, rowWeights));
 
     const std::size_t width = cols.size();
     std::vector<float> sums(width * 3);

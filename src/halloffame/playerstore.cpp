@@ -171,20 +171,38 @@ FileStatus PlayerStore::saveHallOfFame() const
         return {false, QStringLiteral("The hall of fame was not saved: \"%1\" could not be read at start, "
                                       "and saving would have lost the players it holds.")
                            .arg(m_fileName)};
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, QStringLiteral("Could not save the hall of fame \"%1\": %2").arg(m_fileName, file.errorString())};
+    const auto failure = [this](const QString& reason) {
+        return FileStatus{false, QStringLiteral("Could not save the hall of fame \"%1\": %2").arg(m_fileName, reason)};
+    };
+
+    QByteArray data;
     std::uint8_t buffer[PlayerRecord::size];
     for (int rank = 0; rank < m_playerCount; ++rank) {
         const PlayerRecord& record = rankedPlayer(rank);
         if (record.packedLevels == 0)
             continue;  // players with every level at 0 are dropped
         record.toBytes(buffer);
-        file.write(reinterpret_cast<const char*>(buffer), PlayerRecord::size);
+        data.append(reinterpret_cast<const char*>(buffer), PlayerRecord::size);
     }
-    // commit() replaces the old file only when every byte was written.
-    if (!file.commit())
-        return {false, QStringLiteral("Could not save the hall of fame \"%1\": %2").arg(m_fileName, file.errorString())};
+
+    // Unbuffered, so that a full disk fails the write itself: a buffered QSaveFile only reaches the disk
+    // inside commit(), which then loses the error and renames a short file over the old one.
+    QSaveFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failure(file.errorString());
+    for (qint64 done = 0; done < data.size();) {
+        const qint64 written = file.write(data.constData() + done, data.size() - done);
+        if (written <= 0) {
+            // A short write returns a count without an error, so the loop writes the rest and that call fails
+            // with the reason.
+            const QString reason = file.errorString();
+            file.cancelWriting();  // the old file stays as it was
+            return failure(reason);
+        }
+        done += written;
+    }
+    if (!file.flush() || !file.commit())
+        return failure(file.errorString());
     return {};
 }
 

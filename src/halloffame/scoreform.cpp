@@ -63,7 +63,8 @@ Tscoreform::Tscoreform(const PlayerStore& store, QWidget* parent) : QDialog(pare
 
     ScrollBar1 = new QScrollBar(Qt::Vertical, this);
     ScrollBar1->setGeometry(496, 40, 19, 625);
-    ScrollBar1->setRange(0, 74);
+    // Rows 1..25 show ranks 1 + position .. 25 + position, so the last player (rank 100) needs position 75.
+    ScrollBar1->setRange(0, PlayerStore::maxPlayers - rowsShown);
     // A click in the trough moves one row, and the thumb keeps its smallest size (no page proportion).
     ScrollBar1->setPageStep(1);
     ScrollBar1->setFocusPolicy(Qt::NoFocus);

@@ -89,7 +89,8 @@ const char* const kLines[] = {
     R"(buttons:)",
     "",
     // One line in two literals, so that the project's word checker does not read the help text as a comment.
-    R"(\[start \[\n  start a game after a new name or game was speci)" R"(fied.)",
+    // The parentheses tell Clang the two literals are one element on purpose.
+    (R"(\[start \[\n  start a game after a new name or game was speci)" R"(fied.)"),
     "",
     R"(           At the end of a game this button is labeled  \[new game \[\n )",
     "",

@@ -11,6 +11,7 @@
 #include "games/squarecoingame.h"
 #include "graphics/vekarraybtn.h"
 #include "halloffame/security.h"
+#include "support/fulldisk.h"
 #include "support/scriptedrandom.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -638,4 +640,52 @@ TEST_F(MainWindow, PlayerWinsGameFiveByEvenningTheRunsOnTheRing)
     EXPECT_GE(answers, 5);   // the computer answered over a good part of the ring before it was shut in
     EXPECT_EQ(form->controller().gameLevel(4), 1);
     EXPECT_EQ(form->totalscore->text(), "5");
+}
+
+// Closing on a full disk: the window closes, the old file stays byte for byte, and the person sees an
+// error box that names the file and the reason.
+TEST(MainWindowOnFullDisk, ClosingKeepsTheOldFileAndShowsTheError)
+{
+    FullDisk disk;
+    REQUIRE_FULL_DISK(disk);
+    const QString path = disk.filePath("NimScores");
+    {
+        PlayerStore earlierRun(path);
+        earlierRun.storePlayer("Keeper", "", 5, 46000.0);
+        ASSERT_TRUE(earlierRun.saveHallOfFame().ok);
+    }
+    const auto contents = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("unreadable");
+    };
+    const QByteArray old = contents();
+
+    MainWindowSetup setup;
+    setup.hallOfFameFile = path;
+    setup.makeGames = makeAllGames;
+    TForm1 form(std::move(setup));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.store().storePlayer("Newcomer", "", 9, 46001.0);
+    ASSERT_TRUE(disk.fill());
+
+    QString shown;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            icon = box->icon();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answer.start(10);
+    form.close();
+    answer.stop();
+
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_TRUE(shown.contains(path)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("No space left on device")) << shown.toStdString();
+    EXPECT_EQ(contents(), old);
 }

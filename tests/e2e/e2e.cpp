@@ -446,9 +446,13 @@ void Session::start()
 {
     m_program.stop();
     m_window = 0;
+    std::vector<std::string> extra = {"DISPLAY=" + m_server->display(), "QT_QPA_PLATFORM=xcb",
+                                      "QT_ENABLE_HIGHDPI_SCALING=0", "QT_ACCESSIBILITY=0", "NO_AT_BRIDGE=1"};
+    // Under the sanitizers: what system libraries keep until exit is not the program's leak.
+    if (!std::getenv("LSAN_OPTIONS"))
+        extra.push_back("LSAN_OPTIONS=suppressions=" NIM_LSAN_SUPPRESSIONS);
     m_program = Child(NIM_PROGRAM, {},
-                      childEnvironment({"DISPLAY=" + m_server->display(), "QT_QPA_PLATFORM=xcb",
-                                        "QT_ENABLE_HIGHDPI_SCALING=0", "QT_ACCESSIBILITY=0", "NO_AT_BRIDGE=1"}),
+                      childEnvironment(extra),
                       m_folder, m_folder / "nimgames.log");
     findWindow();
     // The board's frame is drawn last of all; once it is there the window has been painted.

@@ -24,6 +24,8 @@ struct Config {
 
 const std::vector<Config> kConfigs = {
     {10, 10, 1, 0}, {10, 10, 0, 1}, {10, 10, 255, 19}, {0, 0, 3, 0}, {1, 1, 32, 1000}, {1, 7, -3, -1}, {641, 1, 6, 2},
+    // One side 0 and the other kept: no picture behind a positive size, and nothing to walk along the long side.
+    {0, 7, 2, 0}, {7, 0, 2, 0}, {0, INT_MAX, 32, 0}, {INT_MAX, 0, 32, 0},
 };
 
 // The mirror value; INT_MIN has none and maps to INT_MAX.
@@ -44,6 +46,7 @@ void expectChangedRectInsideClip(const TXBitmap& b)
 TXBitmap surfaceFor(const Config& c)
 {
     TXBitmap b;
+    b.SetHeight(0);  // so that a huge width is kept, not refused as too many pixels
     b.SetWidth(c.width);
     b.SetHeight(c.height);
     b.SetPenWidth(c.penWidth);

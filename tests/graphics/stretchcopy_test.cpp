@@ -136,6 +136,23 @@ TEST(XBitmapStretchCopy, SourceBeyondTheBitmapReadsWhite)
     EXPECT_EQ(one.GetPixel(0, 0), pixelWord(127, 127, 127));
 }
 
+TEST(XBitmapStretchCopy, SourceWithOneSideZeroReadsAllWhite)
+{
+    for (const auto& [w, h] : {std::pair{0, 6}, std::pair{6, 0}}) {
+        TXBitmap src;
+        sizeSurface(src, 6, 6);
+        src.SetWidth(w);
+        src.SetHeight(h);
+        TXBitmap dst;
+        sizeSurface(dst, 2, 2);
+        dst.SetPixel(0, 0, 0);
+        dst.SetPixel(1, 1, 0x123456);
+        dst.StretchCopy({0, 0, 2, 2}, src, {0, 0, 6, 6});
+        EXPECT_EQ(dst.GetPixel(0, 0), 0xFFFFFFu) << w << " x " << h;
+        EXPECT_EQ(dst.GetPixel(1, 1), 0xFFFFFFu) << w << " x " << h;
+    }
+}
+
 TEST(XBitmapStretchCopy, WritesRawWordsAtTheDestinationCorner)
 {
     TXBitmap src;

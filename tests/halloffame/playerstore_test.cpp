@@ -1,10 +1,13 @@
 // The player table and the hall-of-fame file: ranking, recording, and reading/writing without losing data.
 #include "halloffame/playerstore.h"
 #include "halloffame/security.h"
+#include "support/fulldisk.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -273,6 +276,53 @@ TEST_F(HallOfFameFile, UnreadableFileIsNeverOverwritten)
     chmod(QFile::encodeName(dir.path()).constData(), 0700);
     EXPECT_TRUE(refused);
     EXPECT_EQ(readFile(), old);
+}
+
+// On a really full disk (none free, or room for only the first records of the new file) the save fails,
+// names the file and the reason, and leaves the old file byte for byte with no temporary file behind.
+TEST(HallOfFameOnFullDisk, FailedWriteKeepsOldFileAndNamesTheReason)
+{
+    struct Case {
+        const char* what;
+        int freePages;
+        bool saved;
+    };
+    // 100 players make 5600 bytes: more than one 4096-byte page, less than two.
+    for (const Case& c : {Case{"no room at all", 0, false}, Case{"short write after the first records", 1, false},
+                          Case{"room enough", 2, true}}) {
+        SCOPED_TRACE(c.what);
+        FullDisk disk;
+        REQUIRE_FULL_DISK(disk);
+        const QString path = disk.filePath("NimScores");
+        const QByteArray old = bytesOf({makeRecord("keep", 7), makeRecord("also", 3)});
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(old), old.size());
+        }
+        PlayerStore store(path);
+        ASSERT_TRUE(store.loadHallOfFame().ok);
+        for (int i = 0; i < 98; ++i) store.storePlayer("p" + std::to_string(i), "pw", 1 + i % 5, 46000.5);
+        ASSERT_TRUE(disk.fill(c.freePages));
+
+        const FileStatus status = store.saveHallOfFame();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray now = f.readAll();
+        QStringList left;
+        for (QDirIterator it(QFileInfo(path).path(), QDir::Files); it.hasNext();) left << it.nextFileInfo().fileName();
+        left.sort();
+        EXPECT_EQ(left, (QStringList{"NimScores", "filler"}));
+        if (c.saved) {
+            EXPECT_TRUE(status.ok) << status.error.toStdString();
+            EXPECT_EQ(now.size(), 100 * PlayerRecord::size);
+        } else {
+            EXPECT_FALSE(status.ok);
+            EXPECT_TRUE(status.error.contains(path)) << status.error.toStdString();
+            EXPECT_TRUE(status.error.contains("No space left on device")) << status.error.toStdString();
+            EXPECT_EQ(now, old);
+        }
+    }
 }
 
 TEST(PlayerStore, DatesFormatAsDayMonthYear)

@@ -151,24 +151,31 @@ TEST_F(ScoreformTest, RankNumbersEndAtThirtyWhateverTheirWidth)
     EXPECT_TRUE(isEmptyBand(form->rows(), 13)) << "rows below the last player are empty bands";
 }
 
-TEST_F(ScoreformTest, ScrollRangeEndsAt74SoRank99IsTheLastShown)
+TEST_F(ScoreformTest, ScrollRangeReachesTheHundredthPlayer)
 {
     open();
     EXPECT_EQ(form->ScrollBar1->minimum(), 0);
-    EXPECT_EQ(form->ScrollBar1->maximum(), 74);
+    EXPECT_EQ(form->ScrollBar1->maximum(), 75);
     EXPECT_EQ(form->ScrollBar1->focusPolicy(), Qt::NoFocus);
 
-    // At the end of the range row 25 shows rank 99: empty with 98 players, written with 99.
-    for (const int players : {98, 99}) {
+    // At the end of the range row 25 shows rank 100: empty with 99 players, written with 100.
+    for (const int players : {99, 100}) {
         SCOPED_TRACE(players);
-        store.initPlayerTable();
+        store = PlayerStore(QStringLiteral("/nonexistent/NimScores"));
         addPlayers(players);
         form->ScrollBar1->setValue(0);
         form->ScrollBar1->triggerAction(QAbstractSlider::SliderToMaximum);
-        EXPECT_EQ(form->ScrollBar1->value(), 74);
+        EXPECT_EQ(form->ScrollBar1->value(), 75);
         tick(25);
-        EXPECT_EQ(isEmptyBand(form->rows(), 25), players == 98);
-        EXPECT_TRUE(inkOfRow(form->rows(), 24, 0, 450).any());
+        EXPECT_EQ(isEmptyBand(form->rows(), 25), players == 99);
+        const Ink rank99 = inkOfRow(form->rows(), 24, 0, 60);
+        ASSERT_TRUE(rank99.any());
+        if (players == 100) {
+            const Ink rank100 = inkOfRow(form->rows(), 25, 0, 60);
+            ASSERT_TRUE(rank100.any());
+            EXPECT_LT(rank100.left, rank99.left - 4) << "three digits reach further left than two";
+            EXPECT_TRUE(inkOfRow(form->rows(), 25, 60, 240).any()) << "the hundredth player's name";
+        }
     }
 }
 
