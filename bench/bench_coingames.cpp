@@ -1,6 +1,7 @@
-// Games 2 and 3: one tick of the computer's slide and one pointer step of a drag, against a whole-board copy.
+// The coin games: one tick of the computer's slide and one pointer step of a drag, against a whole-board copy.
 #include "games/game1.h"
 #include "games/game2.h"
+#include "games/game6.h"
 #include "games/squareboard.h"
 #include "support/benchhost.h"
 
@@ -16,8 +17,9 @@ void BM_WholeSceneToScreen(benchmark::State& state)
     for (auto _ : state) host.layers.showWholeScene();
 }
 
-template <typename Game>
-void slideTicks(benchmark::State& state, Square from)
+// `place` puts the game back into its start position whenever a slide has ended.
+template <typename Game, typename Place>
+void slideTicks(benchmark::State& state, Place place)
 {
     BenchHost host;
     Game game(host);
@@ -25,7 +27,7 @@ void slideTicks(benchmark::State& state, Square from)
     for (auto _ : state) {
         if (!host.timerOn) {
             state.PauseTiming();
-            game.setCoinPos(from);
+            place(game);
             game.computerMove();
             state.ResumeTiming();
         }
@@ -35,24 +37,24 @@ void slideTicks(benchmark::State& state, Square from)
 
 void BM_Game1SlideTick(benchmark::State& state)
 {
-    slideTicks<Game1>(state, {15, 0});   // fifteen squares left
+    slideTicks<Game1>(state, [](Game1& game) { game.setCoinPos({15, 0}); });   // fifteen squares left
 }
 
 void BM_Game2SlideTick(benchmark::State& state)
 {
-    slideTicks<Game2>(state, {11, 11});   // eleven squares down the diagonal
+    slideTicks<Game2>(state, [](Game2& game) { game.setCoinPos({11, 11}); });   // eleven squares down the diagonal
 }
 
-template <typename Game>
-void dragSteps(benchmark::State& state, Square at, int dx, int dy)
+// `place` sets the position up and answers the point where the piece is grabbed.
+template <typename Game, typename Place>
+void dragSteps(benchmark::State& state, Place place, int dx, int dy)
 {
     BenchHost host;
     Game game(host);
     game.paintGame();
-    game.setCoinPos(at);
-    const TRect r = squareboard::cellRect(at);
-    const int x = r.Left + 20;
-    const int y = r.Top + 20;
+    const QPoint at = place(game);
+    const int x = at.x();
+    const int y = at.y();
     game.mouseEvent({mouseMove, x, y});
     game.mouseEvent({mouseDown, x, y});
     game.mouseEvent({mouseMove, x, y + 1});
@@ -63,14 +65,42 @@ void dragSteps(benchmark::State& state, Square at, int dx, int dy)
     }
 }
 
+template <typename Game>
+QPoint placeCoin(Game& game, Square at)
+{
+    game.setCoinPos(at);
+    const TRect r = squareboard::cellRect(at);
+    return QPoint(r.Left + 20, r.Top + 20);
+}
+
 void BM_Game1DragStep(benchmark::State& state)
 {
-    dragSteps<Game1>(state, {12, 8}, -3, 0);
+    dragSteps<Game1>(state, [](Game1& game) { return placeCoin(game, {12, 8}); }, -3, 0);
 }
 
 void BM_Game2DragStep(benchmark::State& state)
 {
-    dragSteps<Game2>(state, {12, 10}, -3, 3);
+    dragSteps<Game2>(state, [](Game2& game) { return placeCoin(game, {12, 10}); }, -3, 3);
+}
+
+// Games 7 and 8: the coin furthest right slides or is dragged across the row.
+template <typename Game, typename Position>
+auto placeRow(const Position& position)
+{
+    return [position](Game& game) {
+        game.setPosition(position);
+        return QPoint(CoinSlideGame::squareRect(15).Left + 20, 240);
+    };
+}
+
+void BM_Game6SlideTick(benchmark::State& state)
+{
+    slideTicks<Game6>(state, placeRow<Game6>(game6rules::fromCoins({0, 15})));   // fourteen squares left
+}
+
+void BM_Game6DragStep(benchmark::State& state)
+{
+    dragSteps<Game6>(state, placeRow<Game6>(game6rules::fromCoins({0, 15})), -3, 0);
 }
 
 } // namespace
@@ -80,3 +110,5 @@ BENCHMARK(BM_Game1SlideTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game2SlideTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game1DragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game2DragStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game6SlideTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game6DragStep)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 #include "games/game0.h"
 #include "games/game1.h"
 #include "games/game2.h"
+#include "games/game6.h"
 
 GameSet makeAllGames(GameHost& host)
 {
@@ -11,5 +12,6 @@ GameSet makeAllGames(GameHost& host)
     games[0] = std::make_unique<Game0>(host);
     games[1] = std::make_unique<Game1>(host);
     games[2] = std::make_unique<Game2>(host);
+    games[6] = std::make_unique<Game6>(host);
     return games;
 }

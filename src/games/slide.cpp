@@ -31,3 +31,11 @@ void Slide::tick(GameHost& host, const std::function<bool(const TRect&)>& arrive
     layers.showChanges();
     host.controllerEvent(evComputerMoved);
 }
+
+void Slide::cancel(GameHost& host)
+{
+    if (!m_sprite)
+        return;
+    m_sprite = nullptr;
+    host.setTimer1Enabled(false);
+}

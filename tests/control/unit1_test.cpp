@@ -3,6 +3,7 @@
 #include "control/unit1.h"
 #include "games/allgames.h"
 #include "games/game0.h"
+#include "games/game6.h"
 #include "games/squareboard.h"
 #include "games/squarecoingame.h"
 #include "graphics/vekarraybtn.h"
@@ -245,20 +246,25 @@ TEST_F(MainWindow, UnreadableHallOfFameIsReportedAndKept)
 
 namespace {
 
-// Drags the coin of game 2 or 3, grabbed in the middle of its square, to `end` with the button held, as a person does.
-void dragCoin(TForm1& form, Square from, QPoint end)
+// Drags a coin grabbed at `start` to `end` with the button held, as a person does.
+void dragCoin(TForm1& form, QPoint start, QPoint end)
 {
     const auto send = [&form](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent event(type, at, form.box1->mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(form.box1, &event);
     };
-    const TRect a = squareboard::cellRect(from);
-    const QPoint start(a.Left + 20, a.Top + 20);
     send(QEvent::MouseMove, start, Qt::NoButton);
     send(QEvent::MouseButtonPress, start, Qt::LeftButton);
     for (int i = 1; i <= 4; ++i) send(QEvent::MouseMove, start + (end - start) * i / 4 + QPoint(0, i == 1), Qt::LeftButton);
     send(QEvent::MouseButtonRelease, end, Qt::NoButton);
+}
+
+// Drags the coin of game 2 or 3, grabbed in the middle of its square.
+void dragCoin(TForm1& form, Square from, QPoint end)
+{
+    const TRect a = squareboard::cellRect(from);
+    dragCoin(form, QPoint(a.Left + 20, a.Top + 20), end);
 }
 
 void dragCoin(TForm1& form, Square from, Square to)
@@ -319,4 +325,40 @@ TEST_F(MainWindow, GameThreeAnswersADiagonalDragOnTheBoard)
     dragCoin(*form, Square{10, 6}, QPoint(354, 270));
     EXPECT_EQ(message(), "wrong move ... try again");
     EXPECT_EQ(game.coinPos(), (Square{10, 6}));
+}
+
+namespace {
+
+// The middle of square n of the row of games 7 and 8.
+QPoint rowSquare(int n)
+{
+    const TRect r = CoinSlideGame::squareRect(n);
+    return QPoint(r.Left + 20, r.Top + 20);
+}
+
+} // namespace
+
+TEST_F(MainWindow, PlayerWinsGameSevenByClosingTheGapAfterEveryComputerMove)
+{
+    chooseGame(6);
+    random->push(0);  // the left coin on square 3
+    random->push(5);  // the right one on 9
+    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    auto& game = *static_cast<Game6*>(form->controller().currentGame());
+    ASSERT_EQ(game.squares(), game6rules::fromCoins({3, 9}));
+    for (int round = 0; round < 10 && form->controller().playState() == stPlayerMove; ++round) {
+        const game6rules::Squares s = game.squares();
+        // The computer then has only the left coin to move, and without draws it takes it to square 0.
+        dragCoin(*form, rowSquare(s[5]), rowSquare(s[4] + 1));
+        if (form->controller().playState() != stComputerMove)
+            break;
+        runAnimation();
+        EXPECT_EQ(message(), "please move ... ");
+        EXPECT_EQ(scenePixel(*form, 20, 240), form->board().sprites.coinSprite.image().pixel(20, 20) & 0xFFFFFFu);
+    }
+    EXPECT_EQ(game.squares(), game6rules::fromCoins({0, 1}));
+    EXPECT_EQ(form->controller().playState(), stGameOver);
+    EXPECT_EQ(message(), "you have won this game !");
+    EXPECT_EQ(form->controller().gameLevel(6), 1);
+    EXPECT_EQ(form->totalscore->text(), "7");
 }

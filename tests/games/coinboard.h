@@ -1,7 +1,8 @@
-// A rig for the coin games on the square board: a fake host, the painted board, mouse and slide helpers, pixel probes.
+// A rig for the coin games on the square board: placing, grabbing and dragging the coin, and their slide checked tick by tick.
 #pragma once
 
 #include "control/boardlayers.h"
+#include "games/boardrig.h"
 #include "games/coinsolver.h"
 #include "games/squareboard.h"
 #include "support/fakehost.h"
@@ -22,35 +23,15 @@ inline QRgb expectedSquareBoardPixel(int x, int y)
     return 0xFFFFF3;       // the key colour
 }
 
-inline int differingPixels(const QImage& image, QRgb (*expected)(int, int))
-{
-    int wrong = 0;
-    for (int y = 0; y < BoardLayers::height; ++y)
-        for (int x = 0; x < BoardLayers::width; ++x) wrong += (image.pixel(x, y) & 0xFFFFFFu) != expected(x, y);
-    return wrong;
-}
-
 template <typename Game>
-class CoinBoard : public ::testing::Test {
-public:   // open to the shared checks below
-    FakeHost host;
-    Game game{host};
-    std::vector<int> areas;   // pixels copied to the screen by each flush
-
-    void SetUp() override
-    {
-        game.paintGame();
-        host.screen.onShown = [this](const QRect& r) { areas.push_back(r.width() * r.height()); };
-    }
-
-    void mouse(MouseKind kind, int x, int y) { game.mouseEvent(MouseRecord{kind, x, y}); }
-
+class CoinBoard : public BoardRig<Game> {
+public:
     // Moves the coin to `s` on the model and the board, as a finished move would leave it.
     void placeCoin(Square s)
     {
-        BoardLayers& layers = host.layers;
-        squareboard::clearCell(layers, game.coinPos());
-        game.setCoinPos(s);
+        BoardLayers& layers = this->host.layers;
+        squareboard::clearCell(layers, this->game.coinPos());
+        this->game.setCoinPos(s);
         squareboard::drawCoinAt(layers, layers.sprites.coinSprite, s);
         layers.showChanges();
     }
@@ -58,40 +39,8 @@ public:   // open to the shared checks below
     // Press on the coin at offset (20, 20) inside its square, and lift it with a one-pixel movement.
     QPoint grabCoin()
     {
-        const TRect r = squareboard::cellRect(game.coinPos());
-        const QPoint p(r.Left + 20, r.Top + 20);
-        mouse(mouseMove, p.x(), p.y());
-        mouse(mouseDown, p.x(), p.y());
-        mouse(mouseMove, p.x(), p.y() + 1);
-        return p;
-    }
-    // With the coin grabbed at (20, 20): drag so that its top-left corner is at (px, py), then let go there.
-    void dragTo(int px, int py)
-    {
-        mouse(mouseMove, px + 20, py + 20);
-    }
-    void dropAt(int px, int py)
-    {
-        dragTo(px, py);
-        mouse(mouseUp, px + 20, py + 20);
-    }
-
-    QRgb screenPixel(int x, int y) const { return host.screenPixel(x, y); }
-    QRgb spritePixel(const TXBitmap& sprite, int x, int y) const { return sprite.image().pixel(x, y) & 0xFFFFFFu; }
-    // The coin's picture shows on the screen with its top-left corner at (x, y) (probed at its silver middle).
-    bool coinShownAt(int x, int y) const
-    {
-        return screenPixel(x + 20, y + 20) == spritePixel(host.layers.sprites.coinSprite, 20, 20) &&
-               screenPixel(x + 20, y + 7) == spritePixel(host.layers.sprites.coinSprite, 20, 7);
-    }
-    // Pixels where the screen differs from boardLayer: none once nothing moves.
-    int screenOffBoard() const
-    {
-        int wrong = 0;
-        for (int y = 0; y < BoardLayers::height; ++y)
-            for (int x = 0; x < BoardLayers::width; ++x)
-                wrong += screenPixel(x, y) != (host.layers.boardLayer.image().pixel(x, y) & 0xFFFFFFu);
-        return wrong;
+        const TRect r = squareboard::cellRect(this->game.coinPos());
+        return this->grabAt(r.Left + 20, r.Top + 20);
     }
 };
 
