@@ -2,6 +2,7 @@
 #include "games/game1.h"
 #include "games/game2.h"
 #include "games/game6.h"
+#include "games/game7.h"
 #include "games/squareboard.h"
 #include "support/benchhost.h"
 
@@ -103,6 +104,25 @@ void BM_Game6DragStep(benchmark::State& state)
     dragSteps<Game6>(state, placeRow<Game6>(game6rules::fromCoins({0, 15})), -3, 0);
 }
 
+game7rules::Position goldenRow()
+{
+    game7rules::Position p;
+    p.square = {1, 15};
+    p.count = 2;
+    p.golden = 2;
+    return p;
+}
+
+void BM_Game7SlideTick(benchmark::State& state)
+{
+    slideTicks<Game7>(state, placeRow<Game7>(goldenRow()));   // the golden coin goes next to the other one
+}
+
+void BM_Game7DragStep(benchmark::State& state)
+{
+    dragSteps<Game7>(state, placeRow<Game7>(goldenRow()), -3, 0);
+}
+
 } // namespace
 
 BENCHMARK(BM_WholeSceneToScreen)->Unit(benchmark::kMicrosecond);
@@ -112,3 +132,5 @@ BENCHMARK(BM_Game1DragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game2DragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game6SlideTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game6DragStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game7SlideTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game7DragStep)->Unit(benchmark::kMicrosecond);

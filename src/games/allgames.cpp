@@ -5,6 +5,7 @@
 #include "games/game1.h"
 #include "games/game2.h"
 #include "games/game6.h"
+#include "games/game7.h"
 
 GameSet makeAllGames(GameHost& host)
 {
@@ -13,5 +14,6 @@ GameSet makeAllGames(GameHost& host)
     games[1] = std::make_unique<Game1>(host);
     games[2] = std::make_unique<Game2>(host);
     games[6] = std::make_unique<Game6>(host);
+    games[7] = std::make_unique<Game7>(host);
     return games;
 }

@@ -4,6 +4,7 @@
 #include "games/allgames.h"
 #include "games/game0.h"
 #include "games/game6.h"
+#include "games/game7.h"
 #include "games/squareboard.h"
 #include "games/squarecoingame.h"
 #include "graphics/vekarraybtn.h"
@@ -80,6 +81,21 @@ protected:
         for (int i = 0; i < 10000 && form->Timer1.isActive(); ++i) form->Timer1Timer();
     }
     Game0& game0() { return *static_cast<Game0*>(form->controller().currentGame()); }
+    // Chooses the game of `index` and starts it with the given draws for its start position.
+    void startGame(int index, std::initializer_list<int> draws)
+    {
+        chooseGame(index);
+        for (int d : draws) random->push(d);
+        QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    }
+    // A new player's first win of the game of `index`: its level 1, its points the whole score.
+    void expectFirstWin(int index)
+    {
+        EXPECT_EQ(form->controller().playState(), stGameOver);
+        EXPECT_EQ(message(), "you have won this game !");
+        EXPECT_EQ(form->controller().gameLevel(index), 1);
+        EXPECT_EQ(form->totalscore->text(), QString::number(index + 1));
+    }
     QString message() const { return form->smallmsgbox->text(); }
 };
 
@@ -340,10 +356,7 @@ QPoint rowSquare(int n)
 
 TEST_F(MainWindow, PlayerWinsGameSevenByClosingTheGapAfterEveryComputerMove)
 {
-    chooseGame(6);
-    random->push(0);  // the left coin on square 3
-    random->push(5);  // the right one on 9
-    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    startGame(6, {0, 5});   // the coins on squares 3 and 9
     auto& game = *static_cast<Game6*>(form->controller().currentGame());
     ASSERT_EQ(game.squares(), game6rules::fromCoins({3, 9}));
     for (int round = 0; round < 10 && form->controller().playState() == stPlayerMove; ++round) {
@@ -357,8 +370,27 @@ TEST_F(MainWindow, PlayerWinsGameSevenByClosingTheGapAfterEveryComputerMove)
         EXPECT_EQ(scenePixel(*form, 20, 240), form->board().sprites.coinSprite.image().pixel(20, 20) & 0xFFFFFFu);
     }
     EXPECT_EQ(game.squares(), game6rules::fromCoins({0, 1}));
-    EXPECT_EQ(form->controller().playState(), stGameOver);
-    EXPECT_EQ(message(), "you have won this game !");
-    EXPECT_EQ(form->controller().gameLevel(6), 1);
-    EXPECT_EQ(form->totalscore->text(), "7");
+    expectFirstWin(6);
+}
+
+TEST_F(MainWindow, PlayerWinsGameEightByKeepingTheGoldenCoinBesideTheOtherThenDroppingItIn)
+{
+    startGame(7, {0, 5});   // the plain coin on square 3, the golden one on 9
+    auto& game = *static_cast<Game7*>(form->controller().currentGame());
+    ASSERT_EQ(game.position().golden, 2);
+    for (int round = 0; round < 10 && form->controller().playState() == stPlayerMove; ++round) {
+        const game7rules::Position p = game.position();
+        // Without draws the computer steps the plain coin one square left, at last into the pit.
+        const int to = p.count == 2 ? p.square[0] + 1 : 0;
+        dragCoin(*form, rowSquare(p.square[p.golden - 1]), to == 0 ? QPoint(8, 240) : rowSquare(to));
+        if (form->controller().playState() != stComputerMove)
+            break;
+        runAnimation();
+        EXPECT_EQ(message(), "please move ... ");
+    }
+    EXPECT_TRUE(game.isFinal());
+    EXPECT_EQ(game.fallenCount(), 2);
+    const TXBitmap& gold = form->board().sprites.goldCoinSprite;
+    EXPECT_EQ(scenePixel(*form, 20, 360), gold.image().pixel(20, 20) & 0xFFFFFFu);   // on top of the plain coin
+    expectFirstWin(7);
 }

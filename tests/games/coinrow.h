@@ -11,6 +11,14 @@
 template <typename Game>
 class CoinRow : public BoardRig<Game> {
 public:
+    // A new game at `level` with the given draws for its start position; answers whether they were all used.
+    bool startLevel(int level, std::vector<int> draws)
+    {
+        this->host.level = level;
+        this->host.scripted = ScriptedRandom(draws);
+        this->game.newGame();
+        return this->host.scripted.exhausted();
+    }
     // Press on the coin of `square` at offset (20, 20) and lift it with a one-pixel movement.
     void grabSquare(int square) { this->grabAt(40 * square + 20, 240); }
 

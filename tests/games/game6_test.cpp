@@ -44,9 +44,7 @@ TEST_F(Game6Board, NewGameDrawsTheLevelsCoinsOnAnEmptyRow)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        host.level = c.level;
-        host.scripted = ScriptedRandom(c.draws);
-        game.newGame();
+        EXPECT_TRUE(startLevel(c.level, c.draws));
         EXPECT_EQ(game.squares(), fromCoins(c.coins));
         for (int square = 0; square < 16; ++square) {
             const bool coin = std::find(c.coins.begin(), c.coins.end(), square) != c.coins.end();
