@@ -1,5 +1,6 @@
 # Installs the Debian packages the project needs, only when some are missing. Sourced by run.sh, test.sh and bench.sh.
-nim_packages=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation)
+nim_packages=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation
+              xvfb libx11-dev libxtst-dev desktop-file-utils appstream)
 
 nim_missing_packages() {
     local p

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,29 +36,45 @@ void paintLarge(TXBitmap& sprite, int width, int height, Paint paint)
     snapToKey(sprite);
 }
 
-// A disc 90 pixels across with a 6-pixel rim, in the middle of a 120 x 120 surface.
-void disc(TXBitmap& b, TColor rim, TColor face)
+const TColor coinRim = rgbColor(224, 128, 0);
+const TColor coinFace = rgbColor(192, 192, 192);
+
+// A disc `size` pixels across with its box's top-left at (x, y), outlined by a pen `rim` pixels wide.
+void disc(TXBitmap& b, int x, int y, int size, int rim, TColor rimColour, TColor face)
 {
     b.SetPenPriority(0);
     b.SetFillPriority(0);
     b.Filled = true;
-    b.SetPenColor(rim);
-    b.SetPenWidth(6);
+    b.SetPenColor(rimColour);
+    b.SetPenWidth(rim);
     b.SetFillColor(face);
-    b.Ellipse(15, 15, 105, 105);
+    b.Ellipse(x, y, x + size, y + size);
+}
+
+// A disc 90 pixels across with a 6-pixel rim, in the middle of a 120 x 120 surface.
+void spriteDisc(TXBitmap& b, TColor rimColour, TColor face)
+{
+    disc(b, 15, 15, 90, 6, rimColour, face);
 }
 
 void coinBase(TXBitmap& b)
 {
-    disc(b, rgbColor(224, 128, 0), rgbColor(192, 192, 192));
+    spriteDisc(b, coinRim, coinFace);
+}
+
+// The bold letter of an O or X coin whose disc is `size` pixels across with its box's top-left at (x, y):
+// a light letter on a black shadow a tenth of the disc to its right.
+void coinLetter(TXBitmap& b, int x, int y, int size, const QString& letter)
+{
+    const QFont font = fontByCellHeight(QStringLiteral("Arial"), size, true);
+    writeText(b, font, Qt::black, x + size / 6 + size / 10, y, letter);
+    writeText(b, font, QColor(240, 240, 240), x + size / 6, y, letter);
 }
 
 void letteredCoin(TXBitmap& sprite, const QString& letter)
 {
     paintLarge(sprite, 40, 40, coinBase);
-    const QFont font = fontByCellHeight(QStringLiteral("Arial"), 30, true);
-    writeText(sprite, font, Qt::black, 13, 5, letter);
-    writeText(sprite, font, QColor(240, 240, 240), 10, 5, letter);
+    coinLetter(sprite, 5, 5, 30, letter);
 }
 
 } // namespace
@@ -102,7 +119,7 @@ void makeSprites(Sprites& s)
     letteredCoin(s.coinXSprite, QStringLiteral("X"));
 
     paintLarge(s.goldCoinSprite, 40, 40, [](TXBitmap& b) {
-        disc(b, rgbColor(128, 128, 128), rgbColor(255, 176, 0));
+        spriteDisc(b, rgbColor(128, 128, 128), rgbColor(255, 176, 0));
         const QFont font = fontByCellHeight(QStringLiteral("Arial"), 80, true);
         const QString euro(QChar(0x20AC));
         writeText(b, font, Qt::black, 40, 23, euro);
@@ -149,6 +166,27 @@ void makeSprites(Sprites& s)
         b.SetLineStyle(1);
         b.Ellipse(15, 15, 105, 105);
     });
+}
+
+QImage gameIcon(int size)
+{
+    // Drawn three times larger and shrunk, as the sprites are, so the edges come out smooth at every size.
+    const int large = 3 * size;
+    TXBitmap b;
+    b.SetWidth(large);
+    b.SetHeight(large);
+    fillKeyColour(b);
+    const int coin = large * 14 / 25;   // small enough that the front coin leaves the O whole
+    const int rim = std::max(1, coin / 15);   // the sprites' 6 pixels on a 90-pixel disc
+    // The pen is centred on the outline: keep its outer half inside the picture.
+    const int inset = rim / 2 + 1;
+    const int back = inset;
+    const int front = large - inset - coin;
+    disc(b, back, back, coin, rim, coinRim, coinFace);
+    coinLetter(b, back, back, coin, QStringLiteral("O"));
+    disc(b, front, front, coin, rim, coinRim, coinFace);
+    coinLetter(b, front, front, coin, QStringLiteral("X"));
+    return TransparentShrink(b, keyColourPixel, 3);
 }
 
 BoardLayers::BoardLayers()

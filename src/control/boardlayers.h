@@ -38,6 +38,10 @@ struct Sprites {
 // Paints the seven sprites, each at three times its size shrunk to 40 x 40 (the can 40 x 60).
 void makeSprites(Sprites& sprites);
 
+// The program's icon, size x size on a transparent background: the computer's O coin behind the player's X coin,
+// drawn like the sprite coins.
+QImage gameIcon(int size);
+
 class BoardLayers {
 public:
     static constexpr int width = 641;

@@ -2,6 +2,7 @@
 #include "control/unit1.h"
 
 #include "graphics/fonts.h"
+#include "control/flatbuttonstyle.h"
 #include "control/paintarea.h"
 #include "control/panels.h"
 #include "graphics/screenplace.h"
@@ -39,10 +40,16 @@ QPushButton* makeButton(QWidget* parent, const QString& text, const QRect& geome
     button->setGeometry(geometry);
     button->setFont(font);
     QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, colour);
+    // The caption keeps its colour while the button works; disabled, it takes the platform's disabled text.
+    palette.setColor(QPalette::Active, QPalette::ButtonText, colour);
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, colour);
     button->setPalette(palette);
     button->setFlat(flat);
+    if (flat)
+        useFlatButtonStyle(*button);
     button->setFocusPolicy(Qt::ClickFocus);
+    // A focused button takes Enter as well as Space.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -156,10 +163,11 @@ void TForm1::createControls()
     namebox->setFocusPolicy(Qt::ClickFocus);
     namebox->setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 13, true));
     namebox->lineEdit()->setMaxLength(10);
-    // Pasted text cannot bring in what the key filter keeps out.
-    const QRegularExpression nameChars(QStringLiteral("[A-Za-z0-9]{0,10}"));
-    namebox->lineEdit()->setValidator(new QRegularExpressionValidator(nameChars, namebox));
-    namebox->lineEdit()->installEventFilter(this);
+    // Pasted text and edits before the first letter cannot bring in what the key filter keeps out.
+    const QRegularExpression nameRule(QStringLiteral("([A-Za-z][A-Za-z0-9]{0,9})?"));
+    namebox->lineEdit()->setValidator(new QRegularExpressionValidator(nameRule, namebox));
+    // Typed keys reach the combo box, which hands them to its line edit by a direct call: filter them here.
+    namebox->installEventFilter(this);
     connect(namebox->lineEdit(), &QLineEdit::textEdited, this, [this] { nameboxChange(); });
     connect(namebox, &QComboBox::activated, this, [this] { nameboxSelect(); });
 
@@ -170,7 +178,8 @@ void TForm1::createControls()
     passwordEdit->setMaxLength(10);
     passwordEdit->setEchoMode(QLineEdit::Password);
     passwordEdit->setFocusPolicy(Qt::ClickFocus);
-    passwordEdit->setValidator(new QRegularExpressionValidator(nameChars, passwordEdit));
+    passwordEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,10}")), passwordEdit));
     passwordEdit->installEventFilter(this);
 
     galleryBtn = makeButton(this, QStringLiteral("hall of fame"), QRect(680, 568, 169, 30),
@@ -348,7 +357,7 @@ void TForm1::fillNameList(const std::vector<std::string>& names)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == namebox->lineEdit() || watched == passwordEdit))
+    if (event->type() == QEvent::KeyPress && (watched == namebox || watched == passwordEdit))
         return keyFilter(watched, static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);
 }

@@ -179,5 +179,9 @@ void DrawTransparent(TXBitmap& dest, int x, int y, const TXBitmap& src, std::uin
 // An ARGB32 copy in which the key colour is fully transparent, for painting on widgets with QPainter.
 QImage TransparentImage(const QImage& src, std::uint32_t key);
 QImage TransparentImage(const TXBitmap& src, std::uint32_t key);
+// Shrinks src by an integer factor into an ARGB32 image: each pixel averages only the non-key pixels of its block,
+// and its alpha is the share of them. Unlike StretchCopy it leaves no key colour in the edges, so the picture
+// can stand on any background (the program's icon).
+QImage TransparentShrink(const TXBitmap& src, std::uint32_t key, int factor);
 // Fills r (clipped to the surface) with the pixel word colour (0x00RRGGBB), as a platform brush does.
 void FillRect(TXBitmap& dest, const TRect& r, std::uint32_t colour);

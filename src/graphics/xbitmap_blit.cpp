@@ -176,6 +176,44 @@ QImage TransparentImage(const TXBitmap& src, std::uint32_t key)
     return TransparentImage(src.image(), key);
 }
 
+QImage TransparentShrink(const TXBitmap& src, std::uint32_t key, int factor)
+{
+    if (factor < 1)
+        return {};
+    const QImage& image = src.image();
+    const int w = src.Width() / factor;
+    const int h = src.Height() / factor;
+    QImage out(w, h, QImage::Format_ARGB32);
+    key &= 0xFFFFFFu;
+    const int block = factor * factor;
+    for (int y = 0; y < h; ++y) {
+        auto* to = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            int count = 0, r = 0, g = 0, b = 0;
+            for (int v = y * factor; v < (y + 1) * factor; ++v) {
+                const auto* from = reinterpret_cast<const std::uint32_t*>(image.constScanLine(v));
+                for (int u = x * factor; u < (x + 1) * factor; ++u) {
+                    const std::uint32_t p = from[u] & 0xFFFFFFu;
+                    if (p == key)
+                        continue;
+                    ++count;
+                    r += int(p >> 16);
+                    g += int(p >> 8 & 0xFFu);
+                    b += int(p & 0xFFu);
+                }
+            }
+            if (count == 0) {
+                to[x] = 0;
+                continue;
+            }
+            const auto mean = [count](int sum) { return std::uint32_t((sum + count / 2) / count); };
+            const auto alpha = std::uint32_t((255 * count + block / 2) / block);
+            to[x] = alpha << 24 | mean(r) << 16 | mean(g) << 8 | mean(b);
+        }
+    }
+    return out;
+}
+
 void FillRect(TXBitmap& dest, const TRect& r, std::uint32_t colour)
 {
     QImage& image = dest.image();

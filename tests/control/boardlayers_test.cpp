@@ -267,4 +267,55 @@ TEST_F(LayersTest, ShowWholeBoardCopiesEverythingAndLeavesNothingPending)
     EXPECT_EQ(imagePixel(screen.image(), 400, 300), boardColour);
 }
 
+TEST(GameIcon, EverySizeIsSquareWithClearCornersAndTwoSolidCoins)
+{
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const QImage icon = gameIcon(size);
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        ASSERT_TRUE(icon.hasAlphaChannel());
+        // The coins lie along the falling diagonal: the other two corners are empty.
+        EXPECT_EQ(qAlpha(icon.pixel(size - 1, 0)), 0);
+        EXPECT_EQ(qAlpha(icon.pixel(0, size - 1)), 0);
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+        // Centres of the back (O) and front (X) coin.
+        EXPECT_EQ(qAlpha(icon.pixel(size * 29 / 100, size * 29 / 100)), 255);
+        EXPECT_EQ(qAlpha(icon.pixel(size * 71 / 100, size * 71 / 100)), 255);
+    }
+}
+
+TEST(GameIcon, LooksLikeTheSpriteCoinsAndItsEdgesCarryNoKeyColour)
+{
+    for (const int size : {64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const QImage icon = gameIcon(size);
+        // Left of the O on the back coin's face, and the top of its rim (a fifteenth of the coin wide).
+        const int coin = size * 14 / 25;
+        EXPECT_EQ(icon.pixel(coin / 8 + 1, coin / 2 + 1), qRgb(192, 192, 192));
+        EXPECT_EQ(icon.pixel(coin / 2 + 1, coin / 30), qRgb(224, 128, 0));
+        // The letters: light strokes and their black shadows on both coins.
+        int light = 0, black = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb p = icon.pixel(x, y);
+                light += p == qRgb(240, 240, 240);
+                black += p == qRgb(0, 0, 0);
+            }
+        EXPECT_GT(light, size * size / 100);
+        EXPECT_GT(black, size * size / 100);
+        // Every partly covered pixel lies on a coin's outer edge, which is all rim: its colour is the rim's
+        // exactly, where a shrink that counted the key colour would pale it towards yellow.
+        int edge = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb p = icon.pixel(x, y);
+                if (qAlpha(p) == 0 || qAlpha(p) == 255)
+                    continue;
+                ++edge;
+                EXPECT_EQ(qRgb(qRed(p), qGreen(p), qBlue(p)), qRgb(224, 128, 0)) << x << "," << y;
+            }
+        EXPECT_GT(edge, size);
+    }
+}
+
 } // namespace

@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,9 +49,39 @@ protected:
         form->showHelp = [this] { ++helpOpened; };
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
-    void typeName(const QString& keys) { QTest::keyClicks(form->namebox->lineEdit(), keys); }
+    // Input goes where a person's goes: a click to the widget under the point, keys to the widget with the focus.
+    void clickOn(QWidget* control)
+    {
+        const QPoint at = control->mapTo(form.get(), control->rect().center());
+        QWidget* target = form->childAt(at);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(form.get(), at));
+    }
+    QWidget* focused()
+    {
+        QWidget* w = QApplication::focusWidget();
+        EXPECT_NE(w, nullptr) << "no widget has the keyboard focus";
+        return w ? w : form.get();
+    }
+    void typeKeys(const QString& keys) { QTest::keyClicks(focused(), keys); }
+    void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(focused(), Qt::Key(key), modifiers);
+    }
+    void typeName(const QString& keys)
+    {
+        clickOn(form->namebox);
+        typeKeys(keys);
+    }
+    void typePassword(const QString& keys)
+    {
+        clickOn(form->passwordEdit);
+        typeKeys(keys);
+    }
     void chooseGame(int index)
     {
         const QRect r = form->gameselbtn->BtnRect(std::uint8_t(index));
@@ -115,6 +146,14 @@ TEST_F(MainWindow, OpensInTheMenu)
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(MainWindow, ClickingABoxGivesItTheKeys)
+{
+    clickOn(form->namebox);
+    EXPECT_EQ(QApplication::focusWidget(), form->namebox);
+    clickOn(form->passwordEdit);
+    EXPECT_EQ(QApplication::focusWidget(), form->passwordEdit);
+}
+
 TEST_F(MainWindow, KeyFilterKeepsNamesToLettersAndDigits)
 {
     typeName("7 -a1-b 2_c");
@@ -122,36 +161,76 @@ TEST_F(MainWindow, KeyFilterKeepsNamesToLettersAndDigits)
     form->namebox->setEditText(QString());
     typeName("abcdefghijkl");
     EXPECT_EQ(form->namebox->currentText(), "abcdefghij");
-    QTest::keyClicks(form->passwordEdit, "9 x-Y!");
+    typePassword("9 x-Y!");
     EXPECT_EQ(form->passwordEdit->text(), "9xY");
 }
 
-TEST_F(MainWindow, EnterInEitherBoxSubmitsTheName)
+TEST_F(MainWindow, NameNeverStartsWithADigitWhateverTheEdit)
 {
+    typeName("a1");
+    pressKey(Qt::Key_Home);
+    typeKeys("2");                       // a digit before the first letter
+    EXPECT_EQ(form->namebox->currentText(), "a1");
+    pressKey(Qt::Key_Delete);            // taking the letter away would leave the digit first
+    EXPECT_EQ(form->namebox->currentText(), "a1");
+
+    // Pasted text obeys the same rule as typed text.
+    form->namebox->setEditText(QString());
+    for (const QString& pasted : {QStringLiteral("1abc"), QStringLiteral("ab-c"), QStringLiteral("ab c")}) {
+        QGuiApplication::clipboard()->setText(pasted);
+        pressKey(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(form->namebox->currentText(), "") << pasted.toStdString();
+    }
+    QGuiApplication::clipboard()->setText("Zed42");
+    pressKey(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->namebox->currentText(), "Zed42");
+}
+
+TEST_F(MainWindow, EnterInEitherBoxSubmitsTheNameAndEnterAgainStarts)
+{
+    chooseGame(0);
     typeName("Zed");
-    QTest::keyClick(form->namebox->lineEdit(), Qt::Key_Return);
+    pressKey(Qt::Key_Return);
     EXPECT_TRUE(form->controller().nameAccepted());
     EXPECT_EQ(message(), " ");
     EXPECT_EQ(form->namebox->currentText(), "Zed");  // Enter is swallowed, not added to the list
     EXPECT_EQ(form->namebox->count(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), form->actionBtn);
 
     typeName("x");
     EXPECT_FALSE(form->controller().nameAccepted());
-    QTest::keyClick(form->passwordEdit, Qt::Key_Enter);
+    typePassword("");
+    pressKey(Qt::Key_Enter);
     EXPECT_TRUE(form->controller().nameAccepted());
+
+    random->push(0);
+    random->push(0);
+    pressKey(Qt::Key_Return);                       // "start" has the focus and takes Enter
+    EXPECT_EQ(form->controller().playState(), stPlayerMove);
+}
+
+TEST_F(MainWindow, EnterOnAListedNameInAnotherCaseIsRefused)
+{
+    form->store().storePlayer("alice", "", 1, 1.0);
+    typeName("ALICE");
+    pressKey(Qt::Key_Return);
+    EXPECT_FALSE(form->controller().nameAccepted());
+    EXPECT_EQ(message(), "name allready in use, use other name...");
 }
 
 TEST_F(MainWindow, ChoosingAListedNameEmptiesThePasswordAndChecksAtOnce)
 {
     form->store().storePlayer("Locked", "pw", 1, 1.0);
-    form->passwordEdit->setText("junk");
-    form->namebox->setCurrentIndex(0);
-    emit form->namebox->activated(0);
+    typePassword("junk");
+    clickOn(form->namebox);
+    pressKey(Qt::Key_Down);                         // the list's first name, chosen with the keyboard
+    EXPECT_EQ(form->namebox->currentText(), "Locked");
     EXPECT_EQ(form->passwordEdit->text(), "");
     EXPECT_EQ(message(), "type password...");
     EXPECT_EQ(form->smallmsgbox->palette().color(QPalette::WindowText), QColor(96, 96, 96));
-    QTest::keyClicks(form->passwordEdit, "pw");
-    QTest::keyClick(form->passwordEdit, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), form->passwordEdit);
+    typeKeys("pw");
+    pressKey(Qt::Key_Return);
     EXPECT_TRUE(form->controller().nameAccepted());
     EXPECT_EQ(form->totalscore->text(), "1");
 }
@@ -194,8 +273,8 @@ TEST_F(MainWindow, PlayerWinsGameOneWithTheMouseAndTheResultIsSavedOnClose)
 
     // The name is found again after a restart, its level restored.
     open();
-    form->namebox->setCurrentIndex(form->namebox->findText("Tester"));
-    emit form->namebox->activated(form->namebox->currentIndex());
+    clickOn(form->namebox);
+    pressKey(Qt::Key_Down);
     EXPECT_TRUE(form->controller().nameAccepted());
     EXPECT_EQ(form->controller().gameLevel(0), 1);
 }

@@ -109,3 +109,37 @@ TEST(XBitmapCopy, FillRectWritesTheWordWithoutPriorityAndClips)
     EXPECT_EQ(b.GetPixel(2, 0), 0xFFFFFFu);
     EXPECT_EQ(b.GetPixel(0, 1), 0xFFFFFFu);
 }
+
+TEST(XBitmapCopy, TransparentShrinkAveragesOnlyVisiblePixelsAndTurnsTheirShareIntoAlpha)
+{
+    // Four 3 x 3 blocks: all key; three red pixels; one red and one blue pixel; none of the key.
+    TXBitmap b;
+    sizeSurface(b, 12, 4);   // the fourth row and nothing of it survive: 4 / 3 rows is one
+    FillRect(b, {0, 0, 12, 4}, kKey);
+    for (int y = 0; y < 3; ++y)
+        b.SetPixel(3, y, 0xFF0000);
+    b.SetPixel(6, 0, 0xFF0000);
+    b.SetPixel(8, 2, 0x0000FF);
+    FillRect(b, {9, 0, 12, 3}, pixelWord(10, 20, 30));
+    b.SetPixel(10, 1, pixelWord(19, 29, 39));
+
+    const QImage out = TransparentShrink(b, kKey, 3);
+    ASSERT_EQ(out.size(), QSize(4, 1));
+    EXPECT_EQ(out.format(), QImage::Format_ARGB32);
+    EXPECT_EQ(out.pixel(0, 0), 0u);
+    EXPECT_EQ(out.pixel(1, 0), qRgba(255, 0, 0, 85));      // the key does not pale the red
+    EXPECT_EQ(out.pixel(2, 0), qRgba(128, 0, 128, 57));    // (255 + 0) / 2 rounds up; 2 of 9 is alpha 56.7
+    EXPECT_EQ(out.pixel(3, 0), qRgba(11, 21, 31, 255));    // 10 + 9 / 9 per channel, rounded
+}
+
+TEST(XBitmapCopy, TransparentShrinkByOneOnlyClearsTheKeyAndRefusesNoFactor)
+{
+    TXBitmap b;
+    sizeSurface(b, 2, 1);
+    FillRect(b, {0, 0, 2, 1}, kKey);
+    b.SetPixel(1, 0, 0x123456);
+    const QImage out = TransparentShrink(b, kKey, 1);
+    EXPECT_EQ(out.pixel(0, 0), 0u);
+    EXPECT_EQ(out.pixel(1, 0), 0xFF123456u);
+    EXPECT_TRUE(TransparentShrink(b, kKey, 0).isNull());
+}

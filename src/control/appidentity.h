@@ -1,0 +1,30 @@
+// Who the program says it is: its version and application id, its window icon, and its answers to --help and --version.
+#pragma once
+
+#include <QIcon>
+#include <QStringList>
+
+#include <optional>
+#include <ostream>
+
+class QGuiApplication;
+
+// "1.1": the version the build was configured with.
+const char* programVersion();
+// The reverse-DNS id shared by the desktop entry, the metainfo and the icon's name.
+const char* applicationId();
+
+// The icon drawn at the sizes a window manager asks for (title bar, task switcher, dock).
+QIcon gameWindowIcon();
+// Name, version, desktop entry and window icon of the running program.
+void identifyApplication(QGuiApplication& app);
+
+// What to do with the arguments (program name excluded).
+enum class OtherArguments {
+    Ignore,   // before Qt has taken its own options out: only --help and --version are answered
+    Refuse,   // after it: whatever is left is an error
+};
+// Prints the answer to --help or --version (to out) or the complaint about an unknown argument (to err) and gives
+// the exit code; nothing means the program goes on to open its window.
+std::optional<int> answerCommandLine(const QStringList& args, OtherArguments others, std::ostream& out,
+                                     std::ostream& err);
