@@ -1,6 +1,8 @@
-// The coin games: one tick of the computer's slide and one pointer step of a drag, against a whole-board copy.
+// The coin games 2, 3, 4, 6, 7 and 8: one tick of the computer's slide and one pointer step of a drag, against a whole-board copy.
 #include "games/game1.h"
 #include "games/game2.h"
+#include "games/game3.h"
+#include "games/game5.h"
 #include "games/game6.h"
 #include "games/game7.h"
 #include "games/squareboard.h"
@@ -18,7 +20,7 @@ void BM_WholeSceneToScreen(benchmark::State& state)
     for (auto _ : state) host.layers.showWholeScene();
 }
 
-// `place` puts the game back into its start position whenever a slide has ended.
+// The computer's move from the position `place` sets, started again whenever it arrives.
 template <typename Game, typename Place>
 void slideTicks(benchmark::State& state, Place place)
 {
@@ -46,19 +48,58 @@ void BM_Game2SlideTick(benchmark::State& state)
     slideTicks<Game2>(state, [](Game2& game) { game.setCoinPos({11, 11}); });   // eleven squares down the diagonal
 }
 
-// `place` sets the position up and answers the point where the piece is grabbed.
+void BM_Game3SlideTick(benchmark::State& state)
+{
+    // Gaps 15 and 2: thirteen squares right.
+    slideTicks<Game3>(state, [](Game3& game) { game.setRows({{{0, 15}, {0, 2}}}); });
+}
+
+void BM_Game5SlideTick(benchmark::State& state)
+{
+    // Heaps 14, 1, 0: row 1's heap goes to 1, thirteen squares right.
+    slideTicks<Game5>(state, [](Game5& game) { game.setRows({{{0, 15}, {0, 2}, {0, 1}}}); });
+}
+
+// Games 7 and 8: the coin furthest right slides or is dragged across the row.
+template <typename Game, typename Position>
+auto placeRow(const Position& position)
+{
+    return [position](Game& game) {
+        game.setPosition(position);
+        return CoinSlideGame::squareRect(15);
+    };
+}
+
+game7rules::Position goldenRow()
+{
+    game7rules::Position p;
+    p.square = {1, 15};
+    p.count = 2;
+    p.golden = 2;
+    return p;
+}
+
+void BM_Game6SlideTick(benchmark::State& state)
+{
+    slideTicks<Game6>(state, placeRow<Game6>(game6rules::fromCoins({0, 15})));   // fourteen squares left
+}
+
+void BM_Game7SlideTick(benchmark::State& state)
+{
+    slideTicks<Game7>(state, placeRow<Game7>(goldenRow()));   // the golden coin goes next to the other one
+}
+
+// The piece that `place` puts on the board and answers the square of, grabbed and dragged (dx, dy) per step.
 template <typename Game, typename Place>
 void dragSteps(benchmark::State& state, Place place, int dx, int dy)
 {
     BenchHost host;
     Game game(host);
     game.paintGame();
-    const QPoint at = place(game);
-    const int x = at.x();
-    const int y = at.y();
-    game.mouseEvent({mouseMove, x, y});
-    game.mouseEvent({mouseDown, x, y});
-    game.mouseEvent({mouseMove, x, y + 1});
+    const TRect r = place(game);
+    const int x = r.Left + 20;
+    const int y = r.Top + 20;
+    pressAndLift(game, x, y);
     int step = 0;
     for (auto _ : state) {
         step = (step + 1) % 100;
@@ -67,11 +108,10 @@ void dragSteps(benchmark::State& state, Place place, int dx, int dy)
 }
 
 template <typename Game>
-QPoint placeCoin(Game& game, Square at)
+TRect placeCoin(Game& game, Square at)
 {
     game.setCoinPos(at);
-    const TRect r = squareboard::cellRect(at);
-    return QPoint(r.Left + 20, r.Top + 20);
+    return squareboard::cellRect(at);
 }
 
 void BM_Game1DragStep(benchmark::State& state)
@@ -84,38 +124,28 @@ void BM_Game2DragStep(benchmark::State& state)
     dragSteps<Game2>(state, [](Game2& game) { return placeCoin(game, {12, 10}); }, -3, 3);
 }
 
-// Games 7 and 8: the coin furthest right slides or is dragged across the row.
-template <typename Game, typename Position>
-auto placeRow(const Position& position)
+void BM_Game3DragStep(benchmark::State& state)
 {
-    return [position](Game& game) {
-        game.setPosition(position);
-        return QPoint(CoinSlideGame::squareRect(15).Left + 20, 240);
+    // The X coin of the last row, from column 15 leftwards.
+    const auto place = [](Game3& game) {
+        game.setRows({{{0, 15}, {0, 15}}});
+        return game.board().rowCellRect(15, 2);
     };
+    dragSteps<Game3>(state, place, -3, 0);
 }
 
-void BM_Game6SlideTick(benchmark::State& state)
+void BM_Game5DragStep(benchmark::State& state)
 {
-    slideTicks<Game6>(state, placeRow<Game6>(game6rules::fromCoins({0, 15})));   // fourteen squares left
+    const auto place = [](Game5& game) {
+        game.setRows({{{0, 15}, {0, 15}, {0, 15}}});
+        return game.board().rowCellRect(15, 3);
+    };
+    dragSteps<Game5>(state, place, -3, 0);
 }
 
 void BM_Game6DragStep(benchmark::State& state)
 {
     dragSteps<Game6>(state, placeRow<Game6>(game6rules::fromCoins({0, 15})), -3, 0);
-}
-
-game7rules::Position goldenRow()
-{
-    game7rules::Position p;
-    p.square = {1, 15};
-    p.count = 2;
-    p.golden = 2;
-    return p;
-}
-
-void BM_Game7SlideTick(benchmark::State& state)
-{
-    slideTicks<Game7>(state, placeRow<Game7>(goldenRow()));   // the golden coin goes next to the other one
 }
 
 void BM_Game7DragStep(benchmark::State& state)
@@ -128,9 +158,13 @@ void BM_Game7DragStep(benchmark::State& state)
 BENCHMARK(BM_WholeSceneToScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game1SlideTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game2SlideTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game3SlideTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game5SlideTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game6SlideTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game7SlideTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game1DragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game2DragStep)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Game6SlideTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game3DragStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game5DragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game6DragStep)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Game7SlideTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game7DragStep)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 // Benchmarks of the drawing surface, each paired with QPainter (or QImage) doing the same job at the same size.
 #include "graphics/xbitmap.h"
+#include "support/benchstats.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,8 @@
 #include <QPolygon>
 
 #include <array>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -164,6 +167,39 @@ void QImage_Scaled120To40(benchmark::State& state)
     }
 }
 
+// The two shrinks above in alternating batches, in a new random order each round, timed by this thread's
+// processor time: the ratio of their medians is the figure that counts on a busy machine.
+void StretchCopyAgainstQtSmooth120To40(benchmark::State& state)
+{
+    const TXBitmap big = bigCoin();
+    const QImage bigImage = big.image();
+    TXBitmap sprite;
+    sprite.SetWidth(40);
+    sprite.SetHeight(40);
+    constexpr int batch = 20;
+    std::vector<double> ours, qt;
+    std::mt19937 order(std::random_device{}());
+    for (auto _ : state) {
+        const bool oursFirst = order() & 1;
+        for (const bool runOurs : {oursFirst, !oursFirst}) {
+            const double start = threadCpuMicros();
+            for (int i = 0; i < batch; ++i) {
+                if (runOurs) {
+                    sprite.StretchCopy({0, 0, 40, 40}, big, {0, 0, 120, 120});
+                    benchmark::ClobberMemory();
+                } else {
+                    QImage small = bigImage.scaled(40, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                    benchmark::DoNotOptimize(small.constBits());
+                }
+            }
+            (runOurs ? ours : qt).push_back((threadCpuMicros() - start) / batch);
+        }
+    }
+    state.counters["StretchCopy_us"] = median(ours);
+    state.counters["QtSmooth_us"] = median(qt);
+    state.counters["StretchCopy/QtSmooth"] = median(ours) / median(qt);
+}
+
 void XBitmap_CopyRect40(benchmark::State& state)
 {
     TXBitmap from = board();
@@ -234,6 +270,7 @@ BENCHMARK(XBitmap_ArrowPolygon);
 BENCHMARK(QPainter_ArrowPolygon);
 BENCHMARK(XBitmap_StretchCopy120To40);
 BENCHMARK(QImage_Scaled120To40);
+BENCHMARK(StretchCopyAgainstQtSmooth120To40)->Iterations(300);
 BENCHMARK(XBitmap_CopyRect40);
 BENCHMARK(QPainter_CopyRect40);
 BENCHMARK(XBitmap_DrawTransparent40);

@@ -12,7 +12,7 @@ public:
     void setBoardCursor(Qt::CursorShape) override {}
     void controllerEvent(ControllerEvent) override {}
     int currentLevel() const override { return 0; }
-    PlayState playState() const override { return stComputerMove; }
+    PlayState playState() const override { return state; }
     BoardLayers& board() override { return layers; }
     RandomSource& random() override { return rng; }
 
@@ -20,4 +20,13 @@ public:
     ImageScreen screen;
     ClockSeededRandom rng{42};
     bool timerOn = false;
+    PlayState state = stComputerMove;
 };
+
+// Hover and press on a piece at (x, y), and lift it with a one-pixel movement: a drag under way.
+inline void pressAndLift(GameModule& game, int x, int y)
+{
+    game.mouseEvent({mouseMove, x, y});
+    game.mouseEvent({mouseDown, x, y});
+    game.mouseEvent({mouseMove, x, y + 1});
+}

@@ -1,9 +1,6 @@
 // Program start: the main window, then the hall-of-fame window, then the help window, then the event loop.
+#include "app/program.h"
 #include "control/appidentity.h"
-#include "control/unit1.h"
-#include "games/allgames.h"
-#include "halloffame/scoreform.h"
-#include "help/help_unit.h"
 
 #include <QApplication>
 
@@ -21,15 +18,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (const auto code = answerCommandLine(app.arguments().mid(1), OtherArguments::Refuse, std::cout, std::cerr))
         return *code;
-    identifyApplication(app);
-
-    MainWindowSetup setup;
-    setup.makeGames = makeAllGames;
-    TForm1 form(std::move(setup));
-    Tscoreform scores(form.store(), &form);
-    Thelpform help(&form);
-    form.showHallOfFame = [&scores] { scores.showHallOfFame(); };
-    form.showHelp = [&help] { help.showHelp(); };
-    form.show();
+    NimProgram program(app);
+    program.form.show();
     return app.exec();
 }

@@ -30,7 +30,6 @@ void identifyApplication(QGuiApplication& app)
     app.setApplicationVersion(QString::fromLatin1(programVersion()));
     // On Wayland the compositor finds the desktop entry, and so the menu's icon and name, by this id.
     app.setDesktopFileName(QString::fromLatin1(applicationId()));
-    app.setWindowIcon(gameWindowIcon());
 }
 
 std::optional<int> answerCommandLine(const QStringList& args, OtherArguments others, std::ostream& out,

@@ -14,9 +14,10 @@ const char* programVersion();
 // The reverse-DNS id shared by the desktop entry, the metainfo and the icon's name.
 const char* applicationId();
 
-// The icon drawn at the sizes a window manager asks for (title bar, task switcher, dock).
+// The icon drawn at the sizes a window manager asks for (title bar, task switcher, dock). Drawing it takes longer
+// than all the rest of the start, so the program sets it once its window has shown its first frame.
 QIcon gameWindowIcon();
-// Name, version, desktop entry and window icon of the running program.
+// Name, version and desktop entry of the running program (set before its first window is made).
 void identifyApplication(QGuiApplication& app);
 
 // What to do with the arguments (program name excluded).

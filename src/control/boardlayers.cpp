@@ -71,9 +71,10 @@ void coinLetter(TXBitmap& b, int x, int y, int size, const QString& letter)
     writeText(b, font, QColor(240, 240, 240), x + size / 6, y, letter);
 }
 
-void letteredCoin(TXBitmap& sprite, const QString& letter)
+// The plain coin with a shadowed letter on it.
+void letteredCoin(TXBitmap& sprite, const TXBitmap& coin, const QString& letter)
 {
-    paintLarge(sprite, 40, 40, coinBase);
+    sprite = coin;
     coinLetter(sprite, 5, 5, 30, letter);
 }
 
@@ -115,8 +116,8 @@ void snapToKey(TXBitmap& bitmap)
 void makeSprites(Sprites& s)
 {
     paintLarge(s.coinSprite, 40, 40, coinBase);
-    letteredCoin(s.coinOSprite, QStringLiteral("O"));
-    letteredCoin(s.coinXSprite, QStringLiteral("X"));
+    letteredCoin(s.coinOSprite, s.coinSprite, QStringLiteral("O"));
+    letteredCoin(s.coinXSprite, s.coinSprite, QStringLiteral("X"));
 
     paintLarge(s.goldCoinSprite, 40, 40, [](TXBitmap& b) {
         spriteDisc(b, rgbColor(128, 128, 128), rgbColor(255, 176, 0));
@@ -146,11 +147,14 @@ void makeSprites(Sprites& s)
     paintLarge(s.ballSprite, 40, 40, [](TXBitmap& b) {
         b.SetPenWidth(1);
         b.SetPenPriority(0);
+        // Distances as square roots of whole numbers: correctly rounded, and never within reach of a half, so
+        // they round as the exact distances do (hypot costs several times as much).
+        const auto distance = [](int dx, int dy) { return std::lrint(std::sqrt(double(dx * dx + dy * dy))); };
         for (int y = 0; y < 120; ++y) {
             for (int x = 0; x < 120; ++x) {
-                if (std::lrint(std::hypot(x - 60.0, y - 60.0)) > 45)
+                if (distance(x - 60, y - 60) > 45)
                     continue;
-                const int e = int(std::lrint(std::hypot(x - 45.0, y - 45.0)));
+                const int e = int(distance(x - 45, y - 45));
                 const int g = 200 - 2 * e;
                 b.SetPenColor(rgbColor(g, g, g));
                 b.Plot(x, y);
@@ -260,15 +264,19 @@ void BoardLayers::showWholeBoard()
 
 void BoardLayers::showWholeScene()
 {
+    showSceneRect(wholeBoard);
+}
+
+void BoardLayers::showSceneRect(const TRect& rect)
+{
     if (m_screen)
-        m_screen->showScene(sceneLayer, wholeBoard);
+        m_screen->showScene(sceneLayer, rect);
 }
 
 void BoardLayers::copyToScreen(const TRect& rect)
 {
     CopyRect(sceneLayer, boardLayer, rect);
-    if (m_screen)
-        m_screen->showScene(sceneLayer, rect);
+    showSceneRect(rect);
 }
 
 void BoardLayers::drawSprite(const TXBitmap& sprite, int x, int y)

@@ -77,6 +77,8 @@ public:
     void showWholeBoard();
     // sceneLayer whole onto the screen.
     void showWholeScene();
+    // One rectangle of sceneLayer straight onto the screen, leaving the pending regions alone.
+    void showSceneRect(const TRect& rect);
     // One rectangle from boardLayer to sceneLayer and straight on to the screen, leaving the pending regions alone.
     void copyToScreen(const TRect& rect);
     // A sprite on sceneLayer with the key colour transparent; its rectangle becomes dirty.

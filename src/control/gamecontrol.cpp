@@ -67,6 +67,8 @@ void GameControl::controllerStart()
 
 void GameControl::enterMenu()
 {
+    // Leaving a game ends its animation (a ball in flight): nothing may tick in the menu or act on the next game.
+    m_view.stopTimer1();
     m_view.setMenuControlsEnabled(true);
     m_view.setComputerFirstEnabled(false);
     showMessage(0, QStringLiteral("Welcome at Nim-games 1..9, select game, name..."));
@@ -238,7 +240,8 @@ void GameControl::controllerEvent(ControllerEvent code)
         }
         break;
     case evComputerFirst:
-        if (m_playState != stPlayerMove || !game)
+        // While the player's own move is still animated (a ball in flight) the turn has not passed yet.
+        if (m_playState != stPlayerMove || !game || m_view.timer1Running())
             break;
         m_playState = stComputerMove;
         showMessage(0, QStringLiteral("computer moving ..."));

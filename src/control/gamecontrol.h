@@ -33,6 +33,9 @@ public:
     virtual void forgetPending() = 0;
     virtual void showGameText(int gameIndex) = 0;
     virtual void repaintScores() = 0;                          // score panel and total score
+    // Timer1, which drives the games' animations.
+    virtual bool timer1Running() const = 0;
+    virtual void stopTimer1() = 0;
 };
 
 inline constexpr int maxLevel = 5;

@@ -3,6 +3,7 @@
 
 #include "control/boardlayers.h"
 #include "graphics/fonts.h"
+#include "graphics/rounding.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -11,12 +12,6 @@
 #include <cmath>
 
 namespace {
-
-// Rounding to the nearest integer, halves to even.
-int nearest(double v)
-{
-    return int(std::nearbyint(v));
-}
 
 TColor toTColor(const QColor& c)
 {
@@ -37,9 +32,9 @@ std::vector<QPoint> arrowPoints(const ArrowStyle& style, const Arrow& arrow)
     const double k = std::min(len / 3, 40.0);
     const double u = (y1 - y2) / len;
     const double v = (x2 - x1) / len;
-    const QPoint n(nearest(h * u), nearest(h * v));
-    const QPoint b2(x2 - nearest(k * v), y2 + nearest(k * u));
-    const QPoint b1(x1 + nearest(k * v), y1 - nearest(k * u));
+    const QPoint n(nearestInt(h * u), nearestInt(h * v));
+    const QPoint b2(x2 - nearestInt(k * v), y2 + nearestInt(k * u));
+    const QPoint b1(x1 + nearestInt(k * v), y1 - nearestInt(k * u));
     const QPoint tip(x2, y2), start(x1, y1);
     if (style.flags & 2)
         return {tip, b2 - 3 * n, b2 - n, b1 - n, b1 - 3 * n, start, b1 + 3 * n, b1 + n, b2 + n, b2 + 3 * n};
@@ -248,7 +243,6 @@ const QImage& starPicture()
 
 int paintScorePanel(QPainter& p, int panelWidth, const std::array<std::uint8_t, 9>& levels, const QColor& background)
 {
-    static const QImage transparentStar = TransparentImage(starPicture(), starPicture().pixel(0, 0) & 0xFFFFFFu);
     p.save();
     p.setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 13, true));
     p.setPen(Qt::black);
@@ -259,6 +253,9 @@ int paintScorePanel(QPainter& p, int panelWidth, const std::array<std::uint8_t, 
         p.fillRect(QRect(0, y, panelWidth, 30), background);
         const int level = levels[i];
         if (level > 0) {
+            // Made on first use: the menu at start-up shows no stars.
+            static const QImage transparentStar =
+                TransparentImage(starPicture(), starPicture().pixel(0, 0) & 0xFFFFFFu);
             for (int j = 0; j < level; ++j) p.drawImage(15 * j, y, transparentStar);
             p.drawText(QRect(80, y, panelWidth, 30), Qt::AlignLeft | Qt::AlignTop, QString::number((i + 1) * level));
         }

@@ -91,6 +91,8 @@ public:
     void forgetPending() override;
     void showGameText(int gameIndex) override;
     void repaintScores() override;
+    bool timer1Running() const override { return Timer1.isActive(); }
+    void stopTimer1() override { Timer1.stop(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -74,6 +74,8 @@ void Game0::newGame()
     m_host.board().showChanges();
     m_selecting = false;
     m_over.reset();
+    m_blocksToRemove = 0;
+    m_animTick = 0;
 }
 
 void Game0::computerMove()

@@ -38,4 +38,5 @@ void Slide::cancel(GameHost& host)
         return;
     m_sprite = nullptr;
     host.setTimer1Enabled(false);
+    host.board().addDirtyRect(m_rect);   // the last frame goes with the next changes shown
 }

@@ -1,41 +1,43 @@
 // The program's fonts: "Arial" and "MS Sans Serif" by character height or by cell height, on free faces.
 #include "graphics/fonts.h"
 
-#include <QFontMetricsF>
-#include <QHash>
-#include <QStringList>
+#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// The old bitmap face has no free twin; asking fontconfig for it only costs a fallback search.
-QString installedFamily(const QString& family)
+// Both faces the program names are drawn with Liberation Sans, Arial's metric twin (the old bitmap face has no
+// free twin). Asking for it by its own name spares a failed search and a fallback for every font.
+const QString& installedFamily()
 {
-    if (family.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Liberation Sans");
+    static const QString family = QStringLiteral("Liberation Sans");
     return family;
 }
 
-// Cell height per pixel of character height, measured once per face (scalable faces scale linearly).
-double cellPerPixel(const QString& family, bool bold)
+// Cell height per pixel of character height, from the face's own ascent and descent (a scalable face scales
+// linearly). The face is reached through a size the windows use anyway; resizing a raw font reuses its face
+// without a new font search.
+double cellPerPixel(bool bold)
 {
-    static QHash<QString, double> ratios;
-    const QString key = family + (bold ? QStringLiteral("/b") : QStringLiteral("/r"));
-    if (const auto it = ratios.constFind(key); it != ratios.constEnd())
-        return *it;
-    const double ratio = QFontMetricsF(fontByHeight(family, 100, bold)).height() / 100.0;
-    ratios.insert(key, ratio > 0 ? ratio : 1.0);
-    return ratios.value(key);
+    static double ratios[2] = {0, 0};  // regular, bold; 0 until measured
+    double& ratio = ratios[bold ? 1 : 0];
+    if (ratio == 0) {
+        constexpr int measuredPixels = 100;
+        QRawFont face = QRawFont::fromFont(fontByHeight(QString(), 13, bold));
+        face.setPixelSize(measuredPixels);
+        const double measured = (face.ascent() + face.descent()) / measuredPixels;
+        ratio = measured > 0 ? measured : 1.0;
+    }
+    return ratio;
 }
 
 } // namespace
 
-QFont fontByHeight(const QString& family, int pixels, bool bold)
+QFont fontByHeight(const QString&, int pixels, bool bold)
 {
-    QFont font;
-    font.setFamilies(QStringList{installedFamily(family), QStringLiteral("Liberation Sans")});
+    QFont font(installedFamily());
     font.setPixelSize(std::max(1, pixels));
     font.setBold(bold);
     return font;
@@ -43,5 +45,5 @@ QFont fontByHeight(const QString& family, int pixels, bool bold)
 
 QFont fontByCellHeight(const QString& family, int pixels, bool bold)
 {
-    return fontByHeight(family, int(std::lround(pixels / cellPerPixel(family, bold))), bold);
+    return fontByHeight(family, int(std::lround(pixels / cellPerPixel(bold))), bold);
 }

@@ -1,19 +1,14 @@
 // The bevelled frame that windows paint around a control.
 #include "graphics/frame.h"
 
+#include "graphics/rounding.h"
+
 #include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
-
-// Rounding to the nearest integer, halves to even.
-int nearest(double v)
-{
-    return int(std::nearbyint(v));
-}
 
 // A one-pixel line that includes its start and excludes its end, horizontal or vertical.
 void lineExcludingEnd(QPainter& p, int x1, int y1, int x2, int y2)
@@ -31,9 +26,9 @@ void lineExcludingEnd(QPainter& p, int x1, int y1, int x2, int y2)
 
 QColor blend(const QColor& base, double stepR, double stepG, double stepB, int i, int sign)
 {
-    return QColor(std::clamp(base.red() + sign * nearest(i * stepR), 0, 255),
-                  std::clamp(base.green() + sign * nearest(i * stepG), 0, 255),
-                  std::clamp(base.blue() + sign * nearest(i * stepB), 0, 255));
+    return QColor(std::clamp(base.red() + sign * nearestInt(i * stepR), 0, 255),
+                  std::clamp(base.green() + sign * nearestInt(i * stepG), 0, 255),
+                  std::clamp(base.blue() + sign * nearestInt(i * stepB), 0, 255));
 }
 
 } // namespace

@@ -5,8 +5,13 @@
 #include <QImage>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #if defined(__GNUC__) && defined(__x86_64__)
 #define XBITMAP_AVX2 1
@@ -193,6 +198,159 @@ int channel(float sum)
     return int(std::clamp(truncClamped(double(sum)), 0LL, 255LL));
 }
 
+// The program's own shrink, to a third. There f is exactly 3, every covered fraction is 1 and the area factor A
+// is one ninth in single precision (1/9 times 1 + 7.5e-8), so one channel of a destination pixel is nine terms
+// c·A summed with each sum rounded to single precision. Each product is exact in double and each rounding is
+// off by at most 2^-17 (sums stay below 256); with A's own excess the sum lies within 1e-4 of S/9, S being the
+// integer sum of the nine bytes. When S is not a multiple of 9, S/9 is at least 1/9 away from an integer, so
+// the truncated sum is the integer quotient S / 9. When it is a multiple, the exact value sits on the integer
+// and the roundings can leave the sum just below it (about one such block in twelve): those channels take the
+// filter's own chain of sums.
+constexpr float kThirdScale = float(1.0 / 3.0);
+constexpr float kThirdArea = float(double(kThirdScale) * double(kThirdScale));
+
+// The filter's sum of one channel of a 3 x 3 block: source rows, then columns, in single precision.
+int chainOfNine(const std::uint32_t* const rows[3], std::size_t column, int shift)
+{
+    float sum = 0;
+    for (int v = 0; v < 3; ++v)
+        for (std::size_t u = column; u < column + 3; ++u)
+            sum = float(double(sum) + double(rows[v][u] >> shift & 0xFF) * double(kThirdArea));
+    return channel(sum);
+}
+
+// The chain's result for nine equal bytes: most values keep themselves, a few come out one below.
+const std::array<std::uint8_t, 256>& uniformThirds()
+{
+    static const std::array<std::uint8_t, 256> table = [] {
+        std::array<std::uint8_t, 256> t{};
+        for (std::uint32_t c = 0; c < 256; ++c) {
+            const std::uint32_t row[3] = {c, c, c};
+            const std::uint32_t* const rows[3] = {row, row, row};
+            t[c] = std::uint8_t(chainOfNine(rows, 0, 0));
+        }
+        return t;
+    }();
+    return table;
+}
+
+// Bytes 0..3 of a pixel word (blue, green, red, alpha) in four 16-bit lanes, so that sums of nine pixels keep
+// their channels apart.
+std::uint64_t spread(std::uint32_t p)
+{
+    return (p & 0xFFu) | std::uint64_t(p & 0xFF00u) << 8 | std::uint64_t(p & 0xFF0000u) << 16
+           | std::uint64_t(p & 0xFF000000u) << 24;
+}
+
+// Per source column: the sum of the three rows in spread lanes, and whether the three pixels are equal.
+void columnSums(const std::uint32_t* const rows[3], std::size_t count, std::uint64_t* sums, std::uint32_t* same)
+{
+    std::size_t j = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; j + 4 <= count; j += 4) {
+        const __m128i p0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[0] + j));
+        const __m128i p1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[1] + j));
+        const __m128i p2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[2] + j));
+        const __m128i lo = _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(p0, zero), _mm_unpacklo_epi8(p1, zero)),
+                                         _mm_unpacklo_epi8(p2, zero));
+        const __m128i hi = _mm_add_epi16(_mm_add_epi16(_mm_unpackhi_epi8(p0, zero), _mm_unpackhi_epi8(p1, zero)),
+                                         _mm_unpackhi_epi8(p2, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sums + j), lo);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sums + j + 2), hi);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(same + j),
+                         _mm_and_si128(_mm_cmpeq_epi32(p0, p1), _mm_cmpeq_epi32(p0, p2)));
+    }
+#endif
+    for (; j < count; ++j) {
+        sums[j] = spread(rows[0][j]) + spread(rows[1][j]) + spread(rows[2][j]);
+        same[j] = rows[0][j] == rows[1][j] && rows[0][j] == rows[2][j] ? ~0u : 0u;
+    }
+}
+
+// A block whose nine pixels are equal: the chain's result per channel from the table. Runs of one colour are
+// common (a sprite's background), so the last answer is kept.
+struct UniformBlocks {
+    std::uint32_t colour = 0;
+    std::uint32_t word = kOpaque; // nine black pixels stay black
+
+    std::uint32_t operator()(std::uint32_t p)
+    {
+        if (p != colour) {
+            const std::array<std::uint8_t, 256>& uniform = uniformThirds();
+            colour = p;
+            word = kOpaque;
+            for (int ch = 0; ch < 3; ++ch) word |= std::uint32_t(uniform[p >> (8 * ch) & 0xFF]) << (8 * ch);
+        }
+        return word;
+    }
+};
+
+// A block of unequal pixels with a channel sum that is a multiple of 9: those channels from the filter's chain.
+[[gnu::noinline]] std::uint32_t mixedOnMultiple(const std::uint32_t* const rows[3], std::size_t u, std::uint64_t sum)
+{
+    std::uint32_t word = kOpaque;
+    for (int ch = 0; ch < 3; ++ch) {
+        const std::uint32_t s = std::uint32_t(sum >> (16 * ch)) & 0xFFFFu;
+        const std::uint32_t quotient = s / 9;
+        word |= (quotient * 9 == s ? std::uint32_t(chainOfNine(rows, u, 8 * ch)) : quotient) << (8 * ch);
+    }
+    return word;
+}
+
+// A destination pixel whose block has a channel sum that is a multiple of 9.
+inline std::uint32_t onMultipleOfNine(const std::uint32_t* const rows[3], const std::uint32_t* same, std::size_t u,
+                                      std::uint64_t sum, UniformBlocks& uniform)
+{
+    const std::uint32_t p = rows[0][u];
+    if ((same[u] & same[u + 1] & same[u + 2]) != 0 && rows[0][u + 1] == p && rows[0][u + 2] == p)
+        return uniform(p);
+    return mixedOnMultiple(rows, u, sum);
+}
+
+// One destination row of the shrink to a third: `width` pixels from the 3·width source columns under `rows`.
+void shrinkRowByThree(const std::uint32_t* const rows[3], std::size_t width, std::uint64_t* sums,
+                      std::uint32_t* same, std::uint32_t* out)
+{
+    columnSums(rows, 3 * width, sums, same);
+    UniformBlocks uniform;
+    std::size_t q = 0;
+#ifdef __SSE2__
+    // Two pixels at a time. The quotient by 9 of a 16-bit lane is the high half of its product with 7282
+    // (65536 / 9 rounded up), exact for every sum up to 9 · 255; a lane equal to 9 times it is a multiple.
+    const __m128i ninth = _mm_set1_epi16(7282);
+    const __m128i nine = _mm_set1_epi16(9);
+    const __m128i opaque = _mm_set1_epi32(int(kOpaque));
+    for (; q + 2 <= width; q += 2) {
+        const std::uint64_t* c = sums + 3 * q;
+        const std::uint64_t s0 = c[0] + c[1] + c[2];
+        const std::uint64_t s1 = c[3] + c[4] + c[5];
+        const __m128i s = _mm_set_epi64x((long long)s1, (long long)s0);
+        const __m128i quotient = _mm_mulhi_epu16(s, ninth);
+        const int multiple = _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_mullo_epi16(quotient, nine), s)) & 0x3F3F;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + q),
+                         _mm_or_si128(_mm_packus_epi16(quotient, quotient), opaque));
+        if (multiple & 0x3F)
+            out[q] = onMultipleOfNine(rows, same, 3 * q, s0, uniform);
+        if (multiple & 0x3F00)
+            out[q + 1] = onMultipleOfNine(rows, same, 3 * q + 3, s1, uniform);
+    }
+#endif
+    for (; q < width; ++q) {
+        const std::size_t u = 3 * q;
+        const std::uint64_t sum = sums[u] + sums[u + 1] + sums[u + 2];
+        std::uint32_t word = kOpaque;
+        bool multiple = false;
+        for (int ch = 0; ch < 3; ++ch) {
+            const std::uint32_t s = std::uint32_t(sum >> (16 * ch)) & 0xFFFFu;
+            const std::uint32_t quotient = s / 9;
+            multiple |= quotient * 9 == s;
+            word |= quotient << (8 * ch);
+        }
+        out[q] = multiple ? onMultipleOfNine(rows, same, u, sum, uniform) : word;
+    }
+}
+
 } // namespace
 
 void TXBitmap::StretchCopy(const TRect& destRect, const TXBitmap& source, const TRect& sourceRect)
@@ -223,6 +381,20 @@ void TXBitmap::StretchCopy(const TRect& destRect, const TXBitmap& source, const 
     prepare();
     const long long sl = sourceRect.Left;
     const long long st = sourceRect.Top;
+    if (f == 3.0f && A == kThirdArea && sl + 3 * q0 >= 0 && sl + 3 * q1 <= source.m_width && st + 3 * r0 >= 0
+        && st + 3 * r1 <= source.m_height) {
+        const std::size_t width = std::size_t(q1 - q0);
+        std::vector<std::uint64_t> sums(3 * width);
+        std::vector<std::uint32_t> same(3 * width);
+        for (long long r = r0; r < r1; ++r) {
+            const std::uint32_t* rows[3];
+            for (int v = 0; v < 3; ++v)
+                rows[v] = reinterpret_cast<const std::uint32_t*>(source.m_image.constScanLine(int(st + 3 * r + v)))
+                          + sl + 3 * q0;
+            shrinkRowByThree(rows, width, sums.data(), same.data(), row(int(dt + r)) + dl + q0);
+        }
+        return;
+    }
     std::vector<float> colWeights;
     std::vector<float> rowWeights;
     std::vector<Coverage> cols;

@@ -46,8 +46,6 @@ Tscoreform::Tscoreform(const PlayerStore& store, QWidget* parent) : QDialog(pare
     setPalette(palette);
     setAutoFillBackground(true);
 
-    m_rows = QImage(450, 625, QImage::Format_RGB32);
-    m_rows.fill(palette.color(QPalette::Window));
     scorebox = new ScoreBox(m_rows, this);
     scorebox->setGeometry(24, 40, 450, 625);
     scorebox->setFont(fontByHeight(QStringLiteral("Arial"), 15));
@@ -82,6 +80,16 @@ int Tscoreform::showHallOfFame()
     return result;
 }
 
+// The picture of the rows (1.1 MB) is made when the window first needs it, not at start.
+QImage& Tscoreform::rowsPicture()
+{
+    if (m_rows.isNull()) {
+        m_rows = QImage(scorebox->size(), QImage::Format_RGB32);
+        m_rows.fill(palette().color(QPalette::Window));
+    }
+    return m_rows;
+}
+
 void Tscoreform::restartRows()
 {
     m_drawRow = 1;
@@ -95,9 +103,10 @@ void Tscoreform::Timer1Timer()
         Timer1.stop();
         return;
     }
-    const QRect band(0, rowHeight * (a - 1), m_rows.width(), rowHeight);
+    QImage& rows = rowsPicture();
+    const QRect band(0, rowHeight * (a - 1), rows.width(), rowHeight);
     {
-        QPainter p(&m_rows);
+        QPainter p(&rows);
         p.fillRect(band, a % 2 == 1 ? QColor(224, 255, 224) : QColor(255, 223, 224));
         const int rank = a + ScrollBar1->value();
         if (rank <= m_store.playerCount()) {
@@ -134,6 +143,7 @@ void Tscoreform::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     // On the screen's centre, not over the main window, wherever that has been moved.
     centreOnScreen(*this);
+    rowsPicture();  // the score box is opaque: it must have a picture before its first paint
     restartRows();
 }
 

@@ -29,7 +29,7 @@ public:
 
     int drawRow() const { return m_drawRow; }
     // What the score box shows.
-    const QImage& rows() const { return m_rows; }
+    const QImage& rows() { return rowsPicture(); }
     // Draws the next row; the timer calls it every 40 ms.
     void Timer1Timer();
     // Starts drawing the rows again from the top.
@@ -42,6 +42,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QImage& rowsPicture();
+
     const PlayerStore& m_store;
     QImage m_rows;
     int m_drawRow = 1;

@@ -24,7 +24,7 @@ const QString kSansSerif = QStringLiteral("MS Sans Serif");
 // The page surface on screen: shows the page image and passes the pointer on.
 class HelpBox : public QWidget {
 public:
-    HelpBox(const QImage& image, QWidget* parent) : QWidget(parent), m_image(image)
+    HelpBox(const std::optional<HelpPage>& page, QWidget* parent) : QWidget(parent), m_page(page)
     {
         setMouseTracking(true); // hovering highlights links without a button held
     }
@@ -32,12 +32,16 @@ public:
     std::function<void()> mouseDown;
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, m_image); }
+    void paintEvent(QPaintEvent*) override
+    {
+        if (m_page)
+            QPainter(this).drawImage(0, 0, m_page->image());
+    }
     void mouseMoveEvent(QMouseEvent* event) override { mouseMove(int(event->position().y())); }
     void mousePressEvent(QMouseEvent*) override { mouseDown(); }
 
 private:
-    const QImage& m_image;
+    const std::optional<HelpPage>& m_page;
 };
 
 // The page number, which turns pages while a mouse button is held on it.
@@ -73,7 +77,7 @@ Thelpform::Thelpform(const QStringList& lines, QWidget* parent) : QDialog(parent
     setFixedSize(kClientWidth, kClientHeight);
     setFont(fontByHeight(kSansSerif, 11));
 
-    auto* box = new HelpBox(m_page.image(), this);
+    auto* box = new HelpBox(m_page, this);
     box->setObjectName(QStringLiteral("helpbox"));
     box->setGeometry(16, 64, HelpPage::kWidth, HelpPage::kHeight);
     box->mouseMove = [this](int y) { helpboxMouseMove(y); };
@@ -121,8 +125,6 @@ Thelpform::Thelpform(const QStringList& lines, QWidget* parent) : QDialog(parent
     // The window reads every key itself, so none of its controls takes the focus.
     for (QWidget* child : findChildren<QWidget*>())
         child->setFocusPolicy(Qt::NoFocus);
-
-    FormShow();
 }
 
 int Thelpform::showHelp()
@@ -145,12 +147,19 @@ void Thelpform::hideEvent(QHideEvent* event)
     QDialog::hideEvent(event);
 }
 
+HelpPage& Thelpform::surface()
+{
+    if (!m_page)
+        m_page.emplace();
+    return *m_page;
+}
+
 void Thelpform::FormShow()
 {
     m_currentPage = 1;
     // Whole pages of 25 lines, and a last page for any lines left over.
     m_pageCount = std::clamp(int((m_lines.size() + HelpPage::kLinesPerPage - 1) / HelpPage::kLinesPerPage), 1, 255);
-    m_page.setLastPage(m_pageCount);
+    surface().setLastPage(m_pageCount);
     showPageNumber();
     QPalette numberColours = pageNrdisplay->palette();
     numberColours.setColor(QPalette::Window, QColor(240, 240, 192));
@@ -160,18 +169,18 @@ void Thelpform::FormShow()
 
 void Thelpform::helpboxPaint()
 {
-    m_page.paintSurface();
+    surface().paintSurface();
     drawPage();
 }
 
 void Thelpform::clearPage()
 {
-    m_page.clearPage();
+    surface().clearPage();
 }
 
 void Thelpform::drawPage()
 {
-    m_page.clearLinks();
+    surface().clearLinks();
     m_hoverLine = 0;
     const qsizetype first = qsizetype(m_currentPage - 1) * HelpPage::kLinesPerPage;
     for (int k = 0; k < HelpPage::kLinesPerPage && first + k < m_lines.size(); ++k)
@@ -184,7 +193,7 @@ void Thelpform::drawLine(int k, const QString& text)
     if (k == 0)
         subtitle->setText(text);
     else
-        m_page.drawLine(k, text);
+        surface().drawLine(k, text);
 }
 
 void Thelpform::showPageNumber()
@@ -248,11 +257,11 @@ void Thelpform::helpboxMouseMove(int y)
     if (k == m_hoverLine)
         return;
     if (m_hoverLine != 0) {
-        m_page.removeHighlight();
+        surface().removeHighlight();
         m_hoverLine = 0;
     }
-    if (k >= 1 && k < HelpPage::kLinesPerPage && m_page.pageLink(k) != 0) {
-        m_page.highlightLine(k);
+    if (k >= 1 && k < HelpPage::kLinesPerPage && surface().pageLink(k) != 0) {
+        surface().highlightLine(k);
         m_hoverLine = k;
     }
     helpbox->update();
@@ -262,7 +271,7 @@ void Thelpform::helpboxMouseDown()
 {
     if (m_hoverLine == 0)
         return;
-    m_currentPage = m_page.pageLink(m_hoverLine);
+    m_currentPage = surface().pageLink(m_hoverLine);
     clearPage();
     drawPage();
     showPageNumber();

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <optional>
+
 class QLabel;
 class QTimer;
 class QToolButton;
@@ -40,7 +42,8 @@ public:
     int pageCount() const { return m_pageCount; }
     int pageDirection() const { return m_pageDirection; }
     int hoverLine() const { return m_hoverLine; }
-    const HelpPage& page() const { return m_page; }
+    // The page surface; it is made when the window first shows.
+    const HelpPage& page() { return surface(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -48,6 +51,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    HelpPage& surface();
     void FormShow();
     void helpboxPaint();
     void clearPage();
@@ -60,7 +64,7 @@ private:
     void Timer1Timer();
 
     QStringList m_lines;
-    HelpPage m_page;
+    std::optional<HelpPage> m_page;  // 1.9 MB, so only once the window opens
     int m_currentPage = 1;
     int m_pageCount = 1;
     int m_pageDirection = 0;

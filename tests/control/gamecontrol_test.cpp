@@ -34,6 +34,9 @@ struct RecordingView : ControllerView {
     void forgetPending() override { shown.push_back("forget"); }
     void showGameText(int g) override { shown.push_back(QString("text %1").arg(g)); }
     void repaintScores() override { ++scoreRepaints; }
+    bool timerRunning = false;
+    bool timer1Running() const override { return timerRunning; }
+    void stopTimer1() override { timerRunning = false; }
 };
 
 struct FakeGame : GameModule {
@@ -230,6 +233,21 @@ TEST_F(Controller, ComputerFirstButtonLastsUntilTheComputersFirstMoveEnds)
     EXPECT_EQ(games[0].computerMoves, 1);
     control.controllerEvent(evComputerMoved);
     EXPECT_FALSE(view.computerFirstEnabled);
+}
+
+TEST_F(Controller, APlayersMoveStillAnimatedKeepsTheTurnAndMenuStopsIt)
+{
+    reach(stPlayerMove);
+    view.timerRunning = true;                  // e.g. the player's ball still in flight
+    control.controllerEvent(evComputerFirst);
+    EXPECT_EQ(control.playState(), stPlayerMove);
+    EXPECT_EQ(games[0].computerMoves, 0);
+    control.controllerEvent(evMenu);
+    EXPECT_EQ(control.playState(), stMenu);
+    EXPECT_FALSE(view.timerRunning);
+    control.controllerEvent(evAction);         // the next game starts from a clean module
+    EXPECT_EQ(games[0].resets, 2);
+    EXPECT_EQ(games[0].newGames, 2);
 }
 
 TEST_F(Controller, AnonymousStartWithoutGameAsksForOneThenStarts)

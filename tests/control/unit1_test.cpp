@@ -1,10 +1,14 @@
-// The real main window, driven with keys and mouse clicks: the key filter, a whole game of game 1, the file on close.
+// The real main window, driven with keys and mouse clicks: the key filter, whole games, leaving them, the file on close.
 #include "control/paintarea.h"
 #include "control/unit1.h"
 #include "games/allgames.h"
 #include "games/game0.h"
+#include "games/game3.h"
+#include "games/game4.h"
+#include "games/game5.h"
 #include "games/game6.h"
 #include "games/game7.h"
+#include "games/game8.h"
 #include "games/squareboard.h"
 #include "games/squarecoingame.h"
 #include "graphics/vekarraybtn.h"
@@ -24,6 +28,14 @@
 #include <QTest>
 
 namespace {
+
+// A mouse event on the board with the buttons a person would be holding.
+void sendToBoard(TForm1& form, QEvent::Type type, QPoint at, Qt::MouseButtons held)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, form.box1->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(form.box1, &event);
+}
 
 class MainWindow : public ::testing::Test {
 protected:
@@ -91,21 +103,14 @@ protected:
         QApplication::sendEvent(form->gameselbtn, &move);
         QTest::mouseClick(form->gameselbtn, Qt::LeftButton, Qt::NoModifier, r.center());
     }
-    void board(QEvent::Type type, QPoint at)
-    {
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QMouseEvent event(type, at, form->box1->mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(form->box1, &event);
-    }
     // Takes column's blocks down to `keep` with a press on the block above and a release.
     void take(int column, int keep)
     {
         const TRect r = Game0::blockRect(column, keep + 1);
         const QPoint at((r.Left + r.Right) / 2, r.Bottom - 10);
-        board(QEvent::MouseMove, at);
-        board(QEvent::MouseButtonPress, at);
-        board(QEvent::MouseButtonRelease, at);
+        sendToBoard(*form, QEvent::MouseMove, at, Qt::NoButton);
+        sendToBoard(*form, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        sendToBoard(*form, QEvent::MouseButtonRelease, at, Qt::NoButton);
     }
     void runAnimation()
     {
@@ -341,25 +346,21 @@ TEST_F(MainWindow, UnreadableHallOfFameIsReportedAndKept)
 
 namespace {
 
-// Drags a coin grabbed at `start` to `end` with the button held, as a person does.
-void dragCoin(TForm1& form, QPoint start, QPoint end)
+// Drags a piece from `start` to `end` with the button held, in a few steps, as a person does.
+void dragPiece(TForm1& form, QPoint start, QPoint end)
 {
-    const auto send = [&form](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, form.box1->mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(form.box1, &event);
-    };
+    const auto send = [&form](QEvent::Type type, QPoint at, Qt::MouseButtons held) { sendToBoard(form, type, at, held); };
     send(QEvent::MouseMove, start, Qt::NoButton);
     send(QEvent::MouseButtonPress, start, Qt::LeftButton);
     for (int i = 1; i <= 4; ++i) send(QEvent::MouseMove, start + (end - start) * i / 4 + QPoint(0, i == 1), Qt::LeftButton);
     send(QEvent::MouseButtonRelease, end, Qt::NoButton);
 }
 
-// Drags the coin of game 2 or 3, grabbed in the middle of its square.
+// Drags the coin of game 2 or 3, grabbed in the middle of its square, to `end`.
 void dragCoin(TForm1& form, Square from, QPoint end)
 {
     const TRect a = squareboard::cellRect(from);
-    dragCoin(form, QPoint(a.Left + 20, a.Top + 20), end);
+    dragPiece(form, QPoint(a.Left + 20, a.Top + 20), end);
 }
 
 void dragCoin(TForm1& form, Square from, Square to)
@@ -394,10 +395,7 @@ TEST_F(MainWindow, PlayerWinsGameTwoByDraggingTheCoinBackToTheDiagonal)
         EXPECT_EQ(game.coinPos().column + 1, game.coinPos().row);
         EXPECT_EQ(message(), "please move ... ");
     }
-    EXPECT_EQ(form->controller().playState(), stGameOver);
-    EXPECT_EQ(message(), "you have won this game !");
-    EXPECT_EQ(form->controller().gameLevel(1), 1);
-    EXPECT_EQ(form->totalscore->text(), "2");
+    expectFirstWin(1);
 }
 
 TEST_F(MainWindow, GameThreeAnswersADiagonalDragOnTheBoard)
@@ -431,6 +429,46 @@ QPoint rowSquare(int n)
     return QPoint(r.Left + 20, r.Top + 20);
 }
 
+// Takes game 9's ball in its middle, drags it along the track to pointer x and lets go.
+void throwBall(TForm1& form, const Game8& game, int x)
+{
+    const QPoint grab(game.ballRect().Left + 20, 370);
+    sendToBoard(form, QEvent::MouseMove, grab, Qt::NoButton);
+    sendToBoard(form, QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    for (int i = 1; i <= 4; ++i)
+        sendToBoard(form, QEvent::MouseMove, QPoint(grab.x() + (x - grab.x()) * i / 4, 370), Qt::LeftButton);
+    sendToBoard(form, QEvent::MouseButtonRelease, QPoint(x, 370), Qt::NoButton);
+}
+
+// Drags the X coin of a row of game 4 or 6, grabbed in the middle of its square, to the middle of square `to`.
+void dragX(TForm1& form, const RowBoard& board, int row, int from, int to)
+{
+    const TRect a = board.rowCellRect(from, row);
+    const TRect b = board.rowCellRect(to, row);
+    dragPiece(form, QPoint(a.Left + 20, a.Top + 20), QPoint(b.Left + 20, b.Top + 20));
+}
+
+QPoint compartmentCentre(int i)
+{
+    const TRect r = Game4::compartmentRect(i);
+    return {r.Left + 20, r.Top + 20};
+}
+
+// Drags an X coin of game 5 from its compartment round the ring to `to`, one compartment at a time, clockwise
+// (+1) or counter-clockwise (-1), with the button held.
+void dragRingCoin(TForm1& form, int from, int to, int direction)
+{
+    const QPoint start = compartmentCentre(from);
+    sendToBoard(form, QEvent::MouseMove, start, Qt::NoButton);
+    sendToBoard(form, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    sendToBoard(form, QEvent::MouseMove, start + QPoint(0, 1), Qt::LeftButton);
+    for (int at = from; at != to;) {
+        at = (at + direction + 24) % 24;
+        sendToBoard(form, QEvent::MouseMove, compartmentCentre(at), Qt::LeftButton);
+    }
+    sendToBoard(form, QEvent::MouseButtonRelease, compartmentCentre(to), Qt::NoButton);
+}
+
 } // namespace
 
 TEST_F(MainWindow, PlayerWinsGameSevenByClosingTheGapAfterEveryComputerMove)
@@ -441,7 +479,7 @@ TEST_F(MainWindow, PlayerWinsGameSevenByClosingTheGapAfterEveryComputerMove)
     for (int round = 0; round < 10 && form->controller().playState() == stPlayerMove; ++round) {
         const game6rules::Squares s = game.squares();
         // The computer then has only the left coin to move, and without draws it takes it to square 0.
-        dragCoin(*form, rowSquare(s[5]), rowSquare(s[4] + 1));
+        dragPiece(*form, rowSquare(s[5]), rowSquare(s[4] + 1));
         if (form->controller().playState() != stComputerMove)
             break;
         runAnimation();
@@ -461,7 +499,7 @@ TEST_F(MainWindow, PlayerWinsGameEightByKeepingTheGoldenCoinBesideTheOtherThenDr
         const game7rules::Position p = game.position();
         // Without draws the computer steps the plain coin one square left, at last into the pit.
         const int to = p.count == 2 ? p.square[0] + 1 : 0;
-        dragCoin(*form, rowSquare(p.square[p.golden - 1]), to == 0 ? QPoint(8, 240) : rowSquare(to));
+        dragPiece(*form, rowSquare(p.square[p.golden - 1]), to == 0 ? QPoint(8, 240) : rowSquare(to));
         if (form->controller().playState() != stComputerMove)
             break;
         runAnimation();
@@ -472,4 +510,180 @@ TEST_F(MainWindow, PlayerWinsGameEightByKeepingTheGoldenCoinBesideTheOtherThenDr
     const TXBitmap& gold = form->board().sprites.goldCoinSprite;
     EXPECT_EQ(scenePixel(*form, 20, 360), gold.image().pixel(20, 20) & 0xFFFFFFu);   // on top of the plain coin
     expectFirstWin(7);
+}
+
+TEST_F(MainWindow, PlayerWinsGameNineWithAClickAndABallThrow)
+{
+    chooseGame(8);
+    random->push(0);   // level 0, first row: cans at places 5, 7 and 9
+    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    auto& game = *static_cast<Game8*>(form->controller().currentGame());
+    ASSERT_EQ(game.cans(), 0x02A0);
+
+    random->push(0);   // the computer's answer from a good position: the first legal move, can 7
+    sendToBoard(*form, QEvent::MouseMove, QPoint(220, 200), Qt::NoButton);
+    EXPECT_EQ(form->box1->cursor().shape(), Qt::PointingHandCursor);
+    sendToBoard(*form, QEvent::MouseButtonPress, QPoint(220, 200), Qt::LeftButton);
+    sendToBoard(*form, QEvent::MouseButtonRelease, QPoint(220, 200), Qt::NoButton);
+    ASSERT_EQ(form->controller().playState(), stComputerMove);
+    EXPECT_EQ(message(), "computer moving ...");
+    runAnimation();
+    EXPECT_EQ(game.cans(), 0x0200);
+    EXPECT_EQ(message(), "please move ... ");
+    EXPECT_EQ(scenePixel(*form, 300, 210), 0xFFFFF3u);   // can 7 gone
+
+    throwBall(*form, game, 380);   // the ball under place 9
+    EXPECT_EQ(game.ballRect().Left, 360);
+    EXPECT_EQ(form->controller().playState(), stPlayerMove);   // the ball still has to fly
+    EXPECT_TRUE(form->Timer1.isActive());
+    runAnimation();
+    EXPECT_EQ(form->controller().playState(), stGameOver);
+    EXPECT_EQ(message(), "you have won this game !");
+    EXPECT_EQ(form->totalscore->text(), "9");
+}
+
+TEST_F(MainWindow, NoTimerRunsInTheMenuAfterLeavingAGameAtAnyMoment)
+{
+    // Every draw is 0 from here on: each game starts, and the computer moves, the same way every time.
+    struct Case {
+        int game;
+        bool ballThrow;   // game 9's own animation during the player's move; otherwise the computer's first move
+    };
+    const Case cases[] = {{0, false}, {1, false}, {2, false}, {3, false}, {4, false},
+                          {5, false}, {6, false}, {7, false}, {8, false}, {8, true}};
+    for (const Case c : cases) {
+        chooseGame(c.game);
+        for (int moment = 0;; ++moment) {
+            SCOPED_TRACE(testing::Message() << "game " << c.game + 1 << (c.ballThrow ? " ball" : "") << " tick "
+                                            << moment);
+            QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+            ASSERT_EQ(form->controller().playState(), stPlayerMove);
+            if (c.ballThrow)
+                throwBall(*form, *static_cast<Game8*>(form->controller().currentGame()), 100);
+            else
+                QTest::mouseClick(form->compstartBtn, Qt::LeftButton);
+            ASSERT_TRUE(form->Timer1.isActive());
+            for (int t = 0; t < moment && form->Timer1.isActive(); ++t) form->Timer1Timer();
+            const bool finished = !form->Timer1.isActive();
+            QTest::mouseClick(form->stopBtn, Qt::LeftButton);
+            if (form->controller().playState() == stComputerMove) {
+                // "menu" is refused while the computer moves: its move ends first, then the game can be left.
+                EXPECT_TRUE(form->Timer1.isActive());
+                runAnimation();
+                QTest::mouseClick(form->stopBtn, Qt::LeftButton);
+            }
+            ASSERT_EQ(form->controller().playState(), stMenu);
+            ASSERT_FALSE(form->Timer1.isActive());
+            if (finished)
+                break;
+        }
+    }
+    // Game 9 left with its ball in the air starts clean: the ball is back on its track and waits for the player.
+    chooseGame(8);
+    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    auto& game = *static_cast<Game8*>(form->controller().currentGame());
+    throwBall(*form, game, 100);
+    QTest::mouseClick(form->compstartBtn, Qt::LeftButton);   // the turn has not passed while the ball flies
+    EXPECT_EQ(form->controller().playState(), stPlayerMove);
+    for (int t = 0; t < 100; ++t) form->Timer1Timer();
+    QTest::mouseClick(form->stopBtn, Qt::LeftButton);
+    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    EXPECT_EQ(game.input(), Game8::Input::idle);
+    EXPECT_EQ(game.ballRect().Top, 350);
+    EXPECT_FALSE(form->Timer1.isActive());
+    EXPECT_EQ(message(), "move or let computer do 1st move");
+    EXPECT_TRUE(form->compstartBtn->isEnabled());
+}
+
+TEST_F(MainWindow, PlayerWinsGameFourByEveningTheGaps)
+{
+    startGame(3, {0, 11, 0, 12});   // rows (0,4) and (0,3)
+    auto& game = *static_cast<Game3*>(form->controller().currentGame());
+    ASSERT_EQ(game.rows(), (game3rules::Board{{{0, 4}, {0, 3}}}));
+    for (int round = 0; round < 20 && form->controller().playState() == stPlayerMove; ++round) {
+        const game3rules::Board rows = game.rows();
+        const int row = game3rules::heap(rows[0]) > game3rules::heap(rows[1]) ? 1 : 2;
+        const game3rules::Row& other = rows[2 - row];
+        random->push(0);  // the computer's answer to even gaps: one column right of its O coin, wrapping at X
+        dragX(*form, game.board(), row, rows[row - 1].x, rows[row - 1].o + other.x - other.o);
+        if (form->controller().playState() != stComputerMove)
+            break;
+        runAnimation();
+        EXPECT_NE(game3rules::heap(game.rows()[0]), game3rules::heap(game.rows()[1]));
+        EXPECT_EQ(message(), "please move ... ");
+    }
+    EXPECT_EQ(game.rows(), (game3rules::Board{{{0, 1}, {0, 1}}}));
+    expectFirstWin(3);
+}
+
+TEST_F(MainWindow, GameSixAnswersADragWithNimAndRefusesTheOCoinsSquare)
+{
+    startGame(5, {0, 11, 0, 10, 0, 9});   // rows (0,4), (0,5), (0,6): heaps 3, 4, 5
+    auto& game = *static_cast<Game5*>(form->controller().currentGame());
+    ASSERT_EQ(game.rows(), (Game5::Rows{{{0, 4}, {0, 5}, {0, 6}}}));
+    random->push(1);  // heaps 1, 4, 5 leave the computer nothing good: its search starts at row 2
+    random->push(3);  // and row 2's O goes 4 columns right, next to its X
+    dragX(*form, game.board(), 1, 4, 2);
+    ASSERT_EQ(form->controller().playState(), stComputerMove);
+    runAnimation();
+    EXPECT_EQ(game.rows(), (Game5::Rows{{{0, 2}, {4, 5}, {0, 6}}}));
+    const TXBitmap& coinO = form->board().sprites.coinOSprite;
+    const TRect landed = game.board().rowCellRect(4, 2);
+    EXPECT_EQ(scenePixel(*form, landed.Left + 20, landed.Top + 20), coinO.image().pixel(20, 20) & 0xFFFFFFu);
+    EXPECT_EQ(scenePixel(*form, 20, 240), 0xFFFFF3u);   // row 2's O has left column 0
+    EXPECT_EQ(message(), "please move ... ");
+    // Dragged onto its O coin's square, row 3's X coin is off its track: a wrong move, put back.
+    dragX(*form, game.board(), 3, 6, 0);
+    EXPECT_EQ(message(), "wrong move ... try again");
+    EXPECT_EQ(game.rows()[2], (game3rules::Row{0, 6}));
+    EXPECT_EQ(form->controller().playState(), stPlayerMove);
+}
+
+TEST_F(MainWindow, PlayerWinsGameFiveByEvenningTheRunsOnTheRing)
+{
+    using namespace game4rules;
+    startGame(4, {4, 4, 4});   // X1 0, X2 5, O1 10, O2 15
+    auto& game = *static_cast<Game4*>(form->controller().currentGame());
+    ASSERT_EQ(game.ring(), (Ring{0, 5, 10, 15}));
+
+    dragRingCoin(*form, 5, 10, +1);   // X2 onto O1: refused
+    EXPECT_EQ(message(), "wrong move ... try again");
+    EXPECT_EQ(game.ring(), (Ring{0, 5, 10, 15}));
+    EXPECT_EQ(form->controller().playState(), stPlayerMove);
+
+    const TXBitmap& oCoin = form->board().sprites.coinOSprite;
+    int answers = 0;
+    for (int round = 0; round < 40 && form->controller().playState() == stPlayerMove; ++round) {
+        const Ring ring = game.ring();
+        const Gaps g = gaps(ring);
+        ASSERT_NE(g.d1, g.d2);
+        Ring after = ring;
+        if (g.d1 > g.d2)
+            after[X2] = (ring[O1] - g.d2 - 1 + 24) % 24;
+        else
+            after[X1] = (ring[O2] + g.d1 + 1) % 24;
+        // The computer's answer, drawn at the release: from the even position, O1 one compartment on (O2 when O1
+        // has no room).
+        random->push(room(after, O1) > 0 ? 0 : 1);
+        random->push(0);
+        if (g.d1 > g.d2)
+            dragRingCoin(*form, ring[X2], after[X2], +1);
+        else
+            dragRingCoin(*form, ring[X1], after[X1], -1);
+        ASSERT_EQ(game.ring(), after);
+        if (form->controller().playState() != stComputerMove)
+            break;
+        runAnimation();
+        ++answers;
+        EXPECT_EQ(message(), "please move ... ");
+        for (int coin : {O1, O2}) {
+            const QPoint c = compartmentCentre(game.ring()[coin]);
+            EXPECT_EQ(scenePixel(*form, c.x() - 12, c.y()), oCoin.image().pixel(8, 20) & 0xFFFFFFu);
+        }
+    }
+    EXPECT_EQ(form->controller().playState(), stGameOver);
+    EXPECT_EQ(message(), "you have won this game !");
+    EXPECT_GE(answers, 5);   // the computer answered over a good part of the ring before it was shut in
+    EXPECT_EQ(form->controller().gameLevel(4), 1);
+    EXPECT_EQ(form->totalscore->text(), "5");
 }

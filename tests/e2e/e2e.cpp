@@ -692,6 +692,30 @@ QRect Session::otherWindow()
     return result;
 }
 
+std::vector<QSize> Session::windowIconSizes()
+{
+    // The property is a list of icons, each its width, its height and then width x height pixels.
+    std::vector<QSize> sizes;
+    Atom type;
+    int format;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(m_display, m_window, XInternAtom(m_display, "_NET_WM_ICON", False), 0, 1L << 24, False,
+                           XA_CARDINAL, &type, &format, &count, &after, &data) != Success || !data)
+        return sizes;
+    // Xlib hands 32-bit items over as longs.
+    const auto* items = reinterpret_cast<const unsigned long*>(data);
+    for (unsigned long i = 0; format == 32 && i + 2 <= count;) {
+        const unsigned long w = items[i], h = items[i + 1];
+        if (w == 0 || h == 0 || w * h > count - i - 2)
+            break;
+        sizes.emplace_back(int(w), int(h));
+        i += 2 + w * h;
+    }
+    XFree(data);
+    return sizes;
+}
+
 ::testing::AssertionResult Session::waitFor(const std::string& what, const std::function<bool()>& condition,
                                             Millis timeout)
 {

@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,8 @@
 #include <vector>
 
 struct _XDisplay;
+class TXBitmap;
+struct Sprites;
 
 namespace e2e {
 
@@ -148,6 +151,8 @@ public:
     QColor pixel(QPoint at);
     // Where the first top-level window other than the main window is shown (a popup list, a modal window).
     QRect otherWindow();
+    // The sizes of the icons the main window gives the window manager (_NET_WM_ICON), as it stands now.
+    std::vector<QSize> windowIconSizes();
 
     // Polls `condition` until it holds or `timeout` passes (also ends early when the program has died).
     ::testing::AssertionResult waitFor(const std::string& what, const std::function<bool()>& condition,
@@ -182,6 +187,14 @@ private:
 bool showsText(const QImage& area, const QString& text, const QFont& font);
 // The colour most of an image's ink has (the background being its most common colour).
 QColor inkColour(const QImage& area);
+// The program's sprites, painted by its own code once: what a piece must look like wherever a game puts it.
+const Sprites& sprites();
+// `board` shows `sprite` whole with its top-left at `topLeft`: every pixel the sprite draws (all but its key colour)
+// is there exactly, whatever shows through the rest.
+bool showsSprite(const QImage& board, const TXBitmap& sprite, QPoint topLeft);
+// The top-left corners of every place where `board` shows `sprite` whole, row by row.
+std::vector<QPoint> findSprite(const QImage& board, const TXBitmap& sprite);
+
 // The program's fonts, as its controls use them.
 QFont messageFont();   // the message line
 QFont boxFont();       // the name and password boxes

@@ -105,17 +105,7 @@ TEST_F(BoardsTest, RowBoardPaintsItsBandAndGridOnly)
 {
     const RowBoard three(3, 180);
     three.paintRowBoard(host.layers);
-    const auto expected = [](int x, int y) -> QRgb {
-        if (y < 180 || y > 300)
-            return 0xFFFFD3;
-        if (y % 40 == 20 || x % 40 == 0)
-            return 0x800000;   // priority 0
-        return 0xFFFFF3;
-    };
-    int wrong = 0;
-    for (int y = 0; y < 481; ++y)
-        for (int x = 0; x < 641; ++x) wrong += pixel(x, y) != expected(x, y);
-    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(differingPixels(host.screen.image(), [](int x, int y) { return expectedRowBoardPixel(180, 3, x, y); }), 0);
 
     three.rowDrawSprite(host.layers, 2, 3, host.layers.sprites.coinXSprite);
     EXPECT_EQ(host.layers.boardRegion(), (TRect{80, 260, 120, 300}));

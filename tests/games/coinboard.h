@@ -1,16 +1,15 @@
-// A rig for the coin games on the square board: placing, grabbing and dragging the coin, and their slide checked tick by tick.
+// A rig for the coin games on the square board: placing and grabbing the coin, its slide checked tick by tick; the empty boards.
 #pragma once
 
 #include "control/boardlayers.h"
-#include "games/boardrig.h"
 #include "games/coinsolver.h"
 #include "games/squareboard.h"
+#include "support/boardrig.h"
 #include "support/fakehost.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 // What the empty board must look like, worked out from its description rather than from the painting code.
@@ -21,6 +20,16 @@ inline QRgb expectedSquareBoardPixel(int x, int y)
     if (x >= 1 && x <= 39 && y >= 441 && y <= 480)
         return 0x00FF03;   // the green square
     return 0xFFFFF3;       // the key colour
+}
+
+// The empty rows of games 4 and 6 (and 7 and 8): the pale board, the rows' band in the key colour, the grid.
+inline QRgb expectedRowBoardPixel(int top, int rows, int x, int y)
+{
+    if (y < top || y > top + 40 * rows)
+        return 0xFFFFD3;
+    if ((y - top) % 40 == 0 || x % 40 == 0)
+        return 0x800000;   // priority 0
+    return 0xFFFFF3;
 }
 
 template <typename Game>
@@ -59,19 +68,7 @@ inline void checkSlide(CoinBoard<Game>& rig, Square from, std::vector<int> draws
     const TRect start = squareboard::cellRect(from);
     const int dx = to.column != from.column ? -2 : 0;
     const int dy = to.row != from.row ? 2 : 0;
-    const int stepArea = (40 + std::abs(dx)) * (40 + std::abs(dy));
-    int tick = 0;
-    while (host.timerOn && tick < 1000) {
-        ++tick;
-        rig.areas.clear();
-        rig.game.timerTick();
-        if (!host.timerOn)
-            break;
-        ASSERT_TRUE(host.events.empty()) << tick;
-        ASSERT_TRUE(rig.coinShownAt(start.Left + dx * tick, start.Top + dy * tick)) << tick;
-        ASSERT_EQ(rig.areas, std::vector<int>{stepArea}) << tick;
-    }
-    EXPECT_EQ(tick, ticks);
+    EXPECT_EQ(rig.runSlide(host.layers.sprites.coinSprite, start, dx, dy), ticks);
     EXPECT_EQ(ticks, 20 * std::max(from.column - to.column, from.row - to.row) - 7);
     EXPECT_EQ(host.events, std::vector<int>{evComputerMoved});
     EXPECT_EQ(rig.game.coinPos(), to);

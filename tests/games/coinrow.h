@@ -1,8 +1,9 @@
 // A rig for games 7 and 8, the coins on one row: grabbing a coin on its square and the computer's slide tick by tick.
 #pragma once
 
-#include "games/boardrig.h"
+#include "games/coinboard.h"
 #include "games/coinslidegame.h"
+#include "support/boardrig.h"
 
 #include <gtest/gtest.h>
 
@@ -25,28 +26,17 @@ public:
     // The computer's slide from the position set up, run tick by tick: the sprite moves 2 pixels left per tick, each
     // tick copies only the 42 x 40 rectangle spanning its last two places, and the move is reported on the last tick.
     // Answers the number of ticks.
-    int runSlide(const game6rules::Move& expected, const TXBitmap& sprite)
+    int runComputerSlide(const game6rules::Move& expected, const TXBitmap& sprite)
     {
         FakeHost& host = this->host;
         this->game.computerMove();
         EXPECT_EQ(this->game.computerTarget(), expected);
         EXPECT_TRUE(host.timerOn);
-        const int left = 40 * expected.from;
-        int tick = 0;
-        while (host.timerOn && tick < 1000) {
-            ++tick;
-            this->areas.clear();
-            this->game.timerTick();
-            if (!host.timerOn)
-                break;
-            EXPECT_TRUE(host.events.empty()) << tick;
-            EXPECT_TRUE(this->spriteShownAt(sprite, left - 2 * tick, 220)) << tick;
-            EXPECT_EQ(this->areas, std::vector<int>{42 * 40}) << tick;
-        }
+        const int ticks = this->runSlide(sprite, CoinSlideGame::squareRect(expected.from), -2, 0);
         EXPECT_EQ(host.events, std::vector<int>{evComputerMoved});
         host.events.clear();
         this->game.timerTick();   // a stray tick after the end changes nothing
         EXPECT_TRUE(host.events.empty());
-        return tick;
+        return ticks;
     }
 };

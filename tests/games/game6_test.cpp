@@ -12,21 +12,11 @@ using Game6Board = CoinRow<Game6>;
 
 constexpr QRgb keyPixel = 0xFFFFF3;
 
-// The empty row worked out from its description: a key-coloured band with red lines on the pale board.
-QRgb expectedRowPixel(int x, int y)
-{
-    if (y < 220 || y > 260)
-        return 0xFFFFD3;
-    if (y == 220 || y == 260 || x % 40 == 0)
-        return 0x800000;   // priority 0
-    return keyPixel;
-}
-
 } // namespace
 
 TEST_F(Game6Board, MenuPictureIsTheEmptyRow)
 {
-    EXPECT_EQ(differingPixels(host.screen.image(), expectedRowPixel), 0);
+    EXPECT_EQ(differingPixels(host.screen.image(), [](int x, int y) { return expectedRowBoardPixel(220, 1, x, y); }), 0);
 }
 
 TEST_F(Game6Board, NewGameDrawsTheLevelsCoinsOnAnEmptyRow)
@@ -91,7 +81,7 @@ TEST_F(Game6Board, ComputerSlidesTwentyTicksPerSquareLessSeven)
         game.setPosition(fromCoins(c.coins));
         host.scripted = ScriptedRandom(c.draws);
         host.events.clear();
-        EXPECT_EQ(runSlide(c.move, host.layers.sprites.coinSprite), c.ticks);
+        EXPECT_EQ(runComputerSlide(c.move, host.layers.sprites.coinSprite), c.ticks);
         EXPECT_EQ(game.squares(), game6rules::apply(fromCoins(c.coins), c.move));
         EXPECT_TRUE(coinShownAt(40 * c.move.to, 220));   // snapped onto its square
         EXPECT_EQ(screenPixel(40 * c.move.from + 20, 240), keyPixel);
@@ -176,7 +166,7 @@ TEST_F(Game6Board, TheRingShowsAsSoonAsTheCoinIsLifted)
     mouse(mouseMove, 380, 240);
     mouse(mouseDown, 380, 240);
     mouse(mouseMove, 380, 300);   // the first movement, already far off the strip
-    EXPECT_TRUE(wholeSpriteShownAt(host.layers.sprites.ringSprite, 360, 220));
+    EXPECT_TRUE(spriteShownAt(host.layers.sprites.ringSprite, 360, 220));
     EXPECT_FALSE(game.drag().trackHit());
 }
 

@@ -95,7 +95,7 @@ TEST_F(Game7Pit, NewGameDrawsTheLevelsCoinsWithTheGoldenOne)
         EXPECT_TRUE(startLevel(c.level, c.draws));
         EXPECT_EQ(game.position(), position(c.coins, c.golden));
         for (int slot = 1; slot <= int(c.coins.size()); ++slot)
-            EXPECT_TRUE(wholeSpriteShownAt(slot == c.golden ? gold() : coin(), 40 * c.coins[slot - 1], 220)) << slot;
+            EXPECT_TRUE(spriteShownAt(slot == c.golden ? gold() : coin(), 40 * c.coins[slot - 1], 220)) << slot;
         EXPECT_EQ(screenPixel(20, 240), 0xFFFFF3u);   // the erased squares take the key colour
         EXPECT_EQ(screenPixel(39, 240), 0xFFFFFFu);   // with the white row left in a strip right and below
         EXPECT_EQ(screenOffBoard(), 0);
@@ -126,7 +126,7 @@ TEST_F(Game7Pit, ComputerSlidesStopEightPixelsShortOfTheTarget)
         host.scripted = ScriptedRandom(c.draws);
         host.events.clear();
         const TXBitmap& sprite = c.golden_moves ? gold() : coin();
-        EXPECT_EQ(runSlide(c.move, sprite), c.ticks);
+        EXPECT_EQ(runComputerSlide(c.move, sprite), c.ticks);
         EXPECT_EQ(game.position(), c.after);
         EXPECT_EQ(game.isFinal(), c.after.golden == 0);
         if (c.move.to == 0) {
@@ -134,7 +134,7 @@ TEST_F(Game7Pit, ComputerSlidesStopEightPixelsShortOfTheTarget)
             EXPECT_TRUE(fallenShown(sprite, 0));
         } else {
             EXPECT_EQ(game.fallenCount(), 0);
-            EXPECT_TRUE(wholeSpriteShownAt(sprite, 40 * c.move.to, 220));
+            EXPECT_TRUE(spriteShownAt(sprite, 40 * c.move.to, 220));
         }
         EXPECT_EQ(screenPixel(40 * c.move.from + 20, 240), 0xFFFFF3u);
         EXPECT_EQ(offBoardOutsideThePit(), 0);
@@ -228,21 +228,21 @@ TEST_F(Game7Pit, TheGoldenCoinStaysGoldenWhileDraggedAndWhenPutBack)
     mouse(mouseMove, 140, 240);   // the leftmost coin can be taken too
     EXPECT_EQ(host.cursor, Qt::PointingHandCursor);
     grabSquare(9);
-    EXPECT_TRUE(wholeSpriteShownAt(host.layers.sprites.ringSprite, 360, 220));
+    EXPECT_TRUE(spriteShownAt(host.layers.sprites.ringSprite, 360, 220));
     dragTo(250, 225);
-    EXPECT_TRUE(wholeSpriteShownAt(gold(), 250, 225));
+    EXPECT_TRUE(spriteShownAt(gold(), 250, 225));
     areas.clear();
     dragTo(247, 226);
     EXPECT_EQ(areas, std::vector<int>{43 * 41});   // only the old and the new place
     dropAt(125, 220);                               // the strip ends inside the neighbour's square
     EXPECT_EQ(host.events, std::vector<int>{evWrongMove});
-    EXPECT_TRUE(wholeSpriteShownAt(gold(), 360, 220));
+    EXPECT_TRUE(spriteShownAt(gold(), 360, 220));
     EXPECT_EQ(screenOffBoard(), 0);
 
     host.events.clear();
     grabSquare(9);
     dropAt(200, 220);
     EXPECT_EQ(host.events, std::vector<int>{evPlayerMoved});
-    EXPECT_TRUE(wholeSpriteShownAt(gold(), 200, 220));
+    EXPECT_TRUE(spriteShownAt(gold(), 200, 220));
     EXPECT_EQ(game.position(), position({3, 5}, 2));
 }

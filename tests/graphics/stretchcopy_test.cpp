@@ -186,31 +186,82 @@ std::uint32_t boxFilterPixel(const TXBitmap& src, const TRect& srcRect, float s,
 
 } // namespace
 
-TEST(XBitmapStretchCopy, MatchesTheBoxFilterTermByTermOnNoise)
+// The pictures the equality check runs on.
+enum class Picture {
+    Noise,      // every channel random: sums of all kinds
+    Blocks,     // 3 x 3 blocks of one colour each, whose channels run through every value 0..255
+    Multiples,  // channels from a few multiples of 9: every block sum is one, uniform or not
+};
+
+TXBitmap picture(Picture kind, int w, int h, std::mt19937& rng)
+{
+    TXBitmap src;
+    src.SetWidth(w);
+    src.SetHeight(h);
+    const int multiples[] = {0, 9, 27, 117, 243, 252};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t p = rng() & 0xFFFFFF;
+            if (kind == Picture::Blocks) {
+                const int block = (y / 3) * ((w + 2) / 3) + x / 3;
+                p = pixelWord(block & 0xFF, (255 - block) & 0xFF, (block * 7) & 0xFF);
+            } else if (kind == Picture::Multiples) {
+                p = pixelWord(multiples[rng() % 6], multiples[rng() % 6], multiples[rng() % 6]);
+            }
+            src.SetPixel(x, y, p);
+        }
+    return src;
+}
+
+TEST(XBitmapStretchCopy, MatchesTheBoxFilterTermByTermOnAnyPictureAndScale)
 {
     std::mt19937 rng(5);
     struct Case {
-        int sw, sh, dw, dh;
+        Picture kind;
+        int sw, sh;     // source bitmap
+        TRect from;     // source rectangle
+        int dw, dh;     // destination bitmap
+        TRect to;       // destination rectangle
     };
-    const Case cases[] = {{120, 120, 40, 40}, {120, 180, 40, 60}, {97, 61, 40, 40}, {50, 50, 21, 21},
-                          {33, 47, 77, 90}, {64, 16, 9, 9}};
+    const Case cases[] = {
+        {Picture::Noise, 120, 120, {0, 0, 120, 120}, 40, 40, {0, 0, 40, 40}},
+        {Picture::Noise, 120, 180, {0, 0, 120, 180}, 40, 60, {0, 0, 40, 60}},
+        {Picture::Noise, 97, 61, {0, 0, 97, 61}, 40, 40, {0, 0, 40, 40}},
+        {Picture::Noise, 50, 50, {0, 0, 50, 50}, 21, 21, {0, 0, 21, 21}},
+        {Picture::Noise, 33, 47, {0, 0, 33, 47}, 77, 90, {0, 0, 77, 90}},
+        {Picture::Noise, 64, 16, {0, 0, 64, 16}, 9, 9, {0, 0, 9, 9}},
+        // The shrink to a third with blocks of one colour, with sums that are all multiples of 9, with an odd
+        // width, from inside the source and onto an inner part of the destination.
+        {Picture::Blocks, 768, 48, {0, 0, 768, 48}, 256, 16, {0, 0, 256, 16}},
+        {Picture::Multiples, 120, 120, {0, 0, 120, 120}, 40, 40, {0, 0, 40, 40}},
+        {Picture::Multiples, 121, 122, {0, 0, 121, 122}, 41, 41, {0, 0, 40, 40}},
+        {Picture::Noise, 100, 100, {5, 7, 98, 100}, 50, 50, {3, 4, 34, 35}},
+        {Picture::Multiples, 60, 60, {2, 1, 47, 46}, 20, 20, {-3, 5, 12, 20}},
+        // A third that reaches past the destination's edges.
+        {Picture::Noise, 60, 60, {0, 0, 60, 60}, 15, 15, {-5, -5, 15, 15}},
+    };
     for (const Case& c : cases) {
-        TXBitmap src;
-        src.SetWidth(c.sw);
-        src.SetHeight(c.sh);
-        for (int y = 0; y < c.sh; ++y)
-            for (int x = 0; x < c.sw; ++x) src.SetPixel(x, y, rng() & 0xFFFFFF);
+        const TXBitmap src = picture(c.kind, c.sw, c.sh, rng);
         TXBitmap dst;
         dst.SetWidth(c.dw);
         dst.SetHeight(c.dh);
-        const TRect srcRect{0, 0, c.sw, c.sh};
-        dst.StretchCopy({0, 0, c.dw, c.dh}, src, srcRect);
-        const float s = std::min(float(double(c.dw) / c.sw), float(double(c.dh) / c.sh));
-        const int W = int(double(c.sw) * double(s)), H = int(double(c.sh) * double(s));
+        FillRect(dst, {0, 0, c.dw, c.dh}, pixelWord(1, 2, 3));
+        TXBitmap untouched = dst;
+        dst.StretchCopy(c.to, src, c.from);
+        const int sw = c.from.Right - c.from.Left, sh = c.from.Bottom - c.from.Top;
+        const float s = std::min(float(double(c.to.Right - c.to.Left) / sw), float(double(c.to.Bottom - c.to.Top) / sh));
+        const int W = int(double(sw) * double(s)), H = int(double(sh) * double(s));
         int differing = 0;
-        for (int r = 0; r < H; ++r)
-            for (int q = 0; q < W; ++q)
-                if (dst.GetPixel(q, r) != boxFilterPixel(src, srcRect, s, q, r)) ++differing;
-        EXPECT_EQ(differing, 0) << c.sw << "x" << c.sh << " -> " << c.dw << "x" << c.dh;
+        for (int y = 0; y < c.dh; ++y)
+            for (int x = 0; x < c.dw; ++x) {
+                const int q = x - c.to.Left, r = y - c.to.Top;
+                const bool copied = q >= 0 && q < W && r >= 0 && r < H;
+                const std::uint32_t want =
+                    copied ? boxFilterPixel(src, c.from, s, q, r) : untouched.GetPixel(x, y);
+                if (dst.GetPixel(x, y) != want)
+                    ++differing;
+            }
+        EXPECT_EQ(differing, 0) << c.sw << "x" << c.sh << " [" << c.from.Left << "," << c.from.Top << ","
+                                << c.from.Right << "," << c.from.Bottom << "] -> " << c.dw << "x" << c.dh;
     }
 }

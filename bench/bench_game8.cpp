@@ -1,0 +1,94 @@
+// Game 9: one tick of the ball's flight and of the computer's move, one ball drag step and one hover step that
+// outlines other cans, against a whole-board copy.
+#include "games/game8.h"
+#include "support/benchhost.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr Game8::Cans fullRow = 0xFFFF;
+
+void BM_Game8WholeSceneToScreen(benchmark::State& state)
+{
+    BenchHost host;
+    Game8 game(host);
+    game.paintGame();
+    for (auto _ : state) host.layers.showWholeScene();
+}
+
+// Every tick of a whole flight in turn: the rise, the hit, the wait, the vanishing, the return.
+void BM_Game8FlightTick(benchmark::State& state)
+{
+    BenchHost host;
+    host.state = stPlayerMove;
+    Game8 game(host);
+    game.paintGame();
+    for (auto _ : state) {
+        if (!host.timerOn) {
+            state.PauseTiming();
+            game.wrongMoveReset();
+            game.placeCans(fullRow);
+            game.mouseEvent({mouseMove, 20, 370});
+            game.mouseEvent({mouseDown, 20, 370});
+            game.mouseEvent({mouseUp, 20, 370});
+            state.ResumeTiming();
+        }
+        game.timerTick();
+    }
+}
+
+// Every tick of the computer's move in turn, the outlining and the removal among them.
+void BM_Game8ComputerTick(benchmark::State& state)
+{
+    BenchHost host;
+    Game8 game(host);
+    game.paintGame();
+    for (auto _ : state) {
+        if (!host.timerOn) {
+            state.PauseTiming();
+            game.placeCans(fullRow);
+            game.computerMove();
+            state.ResumeTiming();
+        }
+        game.timerTick();
+    }
+}
+
+// The heaviest single step: the pointer moves to another can, so the whole row of outlines is redrawn.
+void BM_Game8HoverStep(benchmark::State& state)
+{
+    BenchHost host;
+    host.state = stPlayerMove;
+    Game8 game(host);
+    game.paintGame();
+    game.placeCans(fullRow);
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 16;
+        game.mouseEvent({mouseMove, 40 * step + 20, 200});
+    }
+}
+
+void BM_Game8DragStep(benchmark::State& state)
+{
+    BenchHost host;
+    host.state = stPlayerMove;
+    Game8 game(host);
+    game.paintGame();
+    game.mouseEvent({mouseMove, 20, 370});
+    game.mouseEvent({mouseDown, 20, 370});
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 30;
+        game.mouseEvent({mouseMove, 20 + 20 * step, 370});   // a new place every step
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_Game8WholeSceneToScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game8FlightTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game8ComputerTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game8HoverStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game8DragStep)->Unit(benchmark::kMicrosecond);

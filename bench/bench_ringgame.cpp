@@ -1,0 +1,63 @@
+// Game 5: one tick of the O coin's run round the ring and one pointer step of an X coin's drag, against a whole-scene
+// copy of the ring measured in the same run.
+#include "games/game4.h"
+#include "support/benchhost.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using namespace game4rules;
+
+// The reference: what a redraw of the whole board on every step would cost at the least.
+void BM_RingSceneToScreen(benchmark::State& state)
+{
+    BenchHost host;
+    Game4 game(host);
+    game.paintGame();
+    for (auto _ : state) host.layers.showWholeScene();
+}
+
+void BM_Game4RingTick(benchmark::State& state)
+{
+    BenchHost host;
+    Game4 game(host);
+    game.paintGame();
+    for (auto _ : state) {
+        if (!host.timerOn) {
+            state.PauseTiming();
+            game.setRing({0, 1, 2, 20});   // d1 0 < d2 3: O2 runs 45 degrees clockwise
+            game.computerMove();
+            state.ResumeTiming();
+        }
+        game.timerTick();
+    }
+}
+
+void BM_Game4DragStep(benchmark::State& state)
+{
+    BenchHost host;
+    Game4 game(host);
+    game.paintGame();
+    game.setRing({0, 2, 20, 22});   // X2 free from 1 to 19
+    const TRect r = Game4::compartmentRect(2);
+    const int x = r.Left + 20;
+    const int y = r.Top + 20;
+    pressAndLift(game, x, y);
+    int step = 0;
+    for (auto _ : state) {
+        // Round the ring from 30 to 270 degrees, two degrees a step.
+        step = (step + 1) % 120;
+        const double a = (30 + 2 * step) * std::numbers::pi / 180;
+        game.mouseEvent({mouseMove, int(std::lround(320 + 205 * std::cos(a))), int(std::lround(240 + 205 * std::sin(a)))});
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_RingSceneToScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game4RingTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game4DragStep)->Unit(benchmark::kMicrosecond);

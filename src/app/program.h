@@ -1,0 +1,21 @@
+// The whole program's windows, wired together: the main window, the hall-of-fame window and the help window.
+#pragma once
+
+#include "control/unit1.h"
+#include "halloffame/scoreform.h"
+#include "help/help_unit.h"
+
+#include <optional>
+
+class QApplication;
+
+// The running program's name and icon, its main window, and the two windows that open from its buttons. Those
+// two are made when first opened: until then nothing on the screen needs them.
+class NimProgram {
+public:
+    explicit NimProgram(QApplication& app);
+
+    TForm1 form;
+    std::optional<Tscoreform> scores;
+    std::optional<Thelpform> help;
+};

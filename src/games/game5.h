@@ -1,0 +1,9 @@
+// Game 6, three rows of O and X coins, on the shared row-coin board.
+#pragma once
+
+#include "games/rowcoingame.h"
+
+class Game5 : public RowCoinGame<3> {
+public:
+    explicit Game5(GameHost& host);
+};

@@ -1,0 +1,325 @@
+// Game 9, a row of cans: cans clicked away or knocked off by a thrown ball, the computer's cans outlined and removed.
+#include "games/game8.h"
+
+#include "control/boardlayers.h"
+#include "games/grid.h"
+
+#include <algorithm>
+
+using game8rules::placeCount;
+
+namespace {
+
+constexpr int place = grid::cell;
+constexpr int boardRight = place * placeCount;   // 640, the board's last pixel column
+constexpr int lastBallLeft = boardRight - Game8::ballSize;
+constexpr TRect wholeBoard{0, 0, BoardLayers::width, BoardLayers::height};
+
+bool hasCan(Game8::Cans cans, int i)
+{
+    return (cans >> i & 1u) != 0;
+}
+
+Game8::Cans canBit(int i)
+{
+    return i >= 0 && i < placeCount ? Game8::Cans(1u << i) : Game8::Cans(0);
+}
+
+} // namespace
+
+TRect Game8::canRect(int i)
+{
+    return {place * i, rowTop, place * i + place, rowBottom};
+}
+
+Game8::Cans Game8::hoverCans(Cans cans, Cans previous, int x, int y)
+{
+    // The pointer may leave the board while the button is held: outside the row it is over no can.
+    if (!(y > rowTop + 5 && y < rowBottom - 5) || x < 0 || x >= boardRight)
+        return 0;
+    const int o = x % place;
+    const int k = x / place;
+    Cans selected = previous;
+    if (o >= 6 && o <= 34)
+        selected = canBit(k);
+    else if (o > 35 && k < placeCount - 1)
+        selected = Cans(canBit(k) | canBit(k + 1));
+    else if (o < 5 && k > 0)
+        selected = Cans(canBit(k - 1) | canBit(k));
+    return (cans & selected) == selected ? selected : Cans(0);
+}
+
+Game8::Cans Game8::ballTarget(Cans cans, int left)
+{
+    // Floor division, so that a ball partly left of the board is between "place -1" and place 0.
+    const int k = left >= 0 ? left / place : -((place - 1 - left) / place);
+    Cans hit = canBit(k);
+    if (left - k * place != 0)
+        hit = Cans(hit | canBit(k + 1));
+    return Cans(hit & cans);
+}
+
+bool Game8::isFinal() const
+{
+    return game8rules::isFinal(m_canMask);
+}
+
+void Game8::eraseCan(int i)
+{
+    grid::clearInterior(m_host.board(), canRect(i), keyColourPixel);
+}
+
+void Game8::drawCan(int i)
+{
+    eraseCan(i);
+    BoardLayers& layers = m_host.board();
+    layers.drawBoardSprite(layers.sprites.canSprite, place * i, rowTop);
+}
+
+void Game8::removePending()
+{
+    m_canMask ^= m_pendingMask;
+    for (int i = 0; i < placeCount; ++i)
+        if (hasCan(m_pendingMask, i)) eraseCan(i);
+    m_host.board().showChanges();
+}
+
+void Game8::outlineCans(Cans selected)
+{
+    BoardLayers& layers = m_host.board();
+    TXBitmap& scene = layers.sceneLayer;
+    scene.SetPenWidth(3);
+    scene.SetPenPriority(0);
+    scene.SetPenColor(rgbColor(255, 128, 0));
+    scene.SetLineStyle(0);
+    scene.Filled = false;
+    for (int i = 0; i < placeCount; ++i) {
+        const TRect r = canRect(i);
+        if (hasCan(selected, i))
+            scene.RoundRect(r.Left + 2, rowTop + 2, r.Left + 37, rowBottom - 3, 5);
+        else
+            CopyRect(scene, layers.boardLayer, r);   // wipes an old outline
+        layers.addDirtyRect(r);
+    }
+    layers.flushToScreen();
+}
+
+void Game8::moveBall(int x, int y)
+{
+    // The ball lives on sceneLayer alone, outside the pending regions, so the steps of the cans never wipe it.
+    BoardLayers& layers = m_host.board();
+    CopyRect(layers.sceneLayer, layers.boardLayer, m_ballRect);
+    const TRect next{x, y, x + ballSize, y + ballSize};
+    DrawTransparent(layers.sceneLayer, x, y, layers.sprites.ballSprite, keyColourPixel);
+    layers.showSceneRect(RectUnion(m_ballRect, next));
+    m_ballRect = next;
+}
+
+void Game8::resetInput()
+{
+    wrongMoveReset();
+    m_hoverMask = 0;
+    m_computerMoving = false;
+}
+
+void Game8::newGame()
+{
+    // Whatever the last game left half done (a ball in the air, a selection) ends here.
+    resetInput();
+    placeCans(game8rules::startCans(m_host.currentLevel(), m_host.random()));
+    if (m_ballRect.Top != trackTop)
+        moveBall(m_ballRect.Left, trackTop);
+}
+
+void Game8::placeCans(Cans cans)
+{
+    m_canMask = cans;
+    for (int i = 0; i < placeCount; ++i) {
+        if (hasCan(m_canMask, i))
+            drawCan(i);
+        else
+            eraseCan(i);
+    }
+    m_host.board().showChanges();
+}
+
+void Game8::paintGame()
+{
+    resetInput();
+    BoardLayers& layers = m_host.board();
+    TXBitmap& b = layers.boardLayer;
+    FillRect(b, wholeBoard, pixelWord(255, 255, 211));
+    FillRect(b, TRect{0, rowTop, b.Width(), rowBottom}, keyColourPixel);
+    b.SetPenWidth(1);
+    b.SetPenPriority(0);
+    b.SetPenColor(rgbColor(128, 0, 0));
+    b.SetLineStyle(2);
+    b.Line(0, rowTop, boardRight, rowTop);
+    b.Line(0, rowBottom, boardRight, rowBottom);
+    for (int i = 0; i <= placeCount; ++i) b.Line(place * i, rowTop, place * i, rowBottom);
+    b.SetLineStyle(0);
+    b.SetPenWidth(3);
+    b.Line(0, trackTop + ballSize, b.Width(), trackTop + ballSize);
+    CopyRect(layers.sceneLayer, b, wholeBoard);
+    moveBall(0, trackTop);
+    layers.showWholeScene();
+}
+
+void Game8::computerMove()
+{
+    m_computerMask = game8rules::computerChoice(m_canMask, m_host.random());
+    m_animTick = 0;
+    m_computerMoving = true;
+    m_host.setTimer1Enabled(true);
+    // The model moves at once; the cans stay on the board until the animation takes them away.
+    m_canMask = game8rules::apply(m_canMask, m_computerMask);
+}
+
+void Game8::timerTick()
+{
+    // Both animations share the tick; a stray tick with neither running does nothing.
+    if (m_host.playState() == stComputerMove) {
+        if (m_computerMoving)
+            computerTick();
+    } else if (m_input == Input::thrown) {
+        flightTick();
+    }
+}
+
+void Game8::computerTick()
+{
+    ++m_animTick;
+    if (m_animTick == outlineTick) {
+        outlineCans(m_computerMask);
+    } else if (m_animTick == removeTick) {
+        m_host.setTimer1Enabled(false);
+        m_computerMoving = false;
+        for (int i = 0; i < placeCount; ++i)
+            if (hasCan(m_computerMask, i)) eraseCan(i);
+        m_host.board().showChanges();
+        m_input = Input::idle;
+        m_animTick = 0;
+        m_host.controllerEvent(evComputerMoved);
+    }
+}
+
+void Game8::flightTick()
+{
+    if (m_animTick == 0)
+        moveBall(m_ballRect.Left, m_ballRect.Top - 2);
+    if (m_ballRect.Top >= rowTop)
+        return;
+    if (m_animTick == 0) {
+        removePending();
+        moveBall(m_ballRect.Left, m_ballRect.Top);   // the cans' refresh wiped the ball's lower part
+    } else if (m_animTick == vanishTick) {
+        m_host.board().addBoardRect(m_ballRect);
+        m_host.board().showChanges();
+    } else if (m_animTick == returnTick) {
+        m_host.setTimer1Enabled(false);
+        moveBall(m_ballRect.Left, trackTop);
+        const bool hit = m_pendingMask != 0;
+        wrongMoveReset();   // the throw is over: nothing of it may act later
+        m_host.controllerEvent(hit ? evPlayerMoved : evWrongMove);
+        return;
+    }
+    ++m_animTick;
+}
+
+void Game8::throwBall()
+{
+    m_pendingMask = ballTarget(m_canMask, m_ballRect.Left);
+    m_animTick = 0;
+    m_input = Input::thrown;
+    m_host.setTimer1Enabled(true);
+}
+
+void Game8::hover(int x, int y)
+{
+    m_hoverMask = hoverCans(m_canMask, m_hoverMask, x, y);
+    if (m_hoverMask != m_pendingMask) {
+        m_host.setBoardCursor(m_hoverMask != 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        outlineCans(m_hoverMask);
+    }
+    m_pendingMask = m_hoverMask;
+    if (m_pendingMask != 0) {
+        // Over the cans the pointer is off the ball, even when one movement took it straight from there.
+        m_ballHover = false;
+        m_input = Input::idle;
+        return;
+    }
+    const TRect& b = m_ballRect;
+    const bool inside = b.Left < x && x < b.Right && b.Top < y && y < b.Bottom;
+    if (inside != m_ballHover)
+        m_host.setBoardCursor(inside ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    m_ballHover = inside;
+    m_input = inside ? Input::overBall : Input::idle;
+}
+
+void Game8::release()
+{
+    const Input was = m_input;
+    if (was == Input::dragging)
+        throwBall();
+    m_host.setBoardCursor(Qt::ArrowCursor);
+    if (was == Input::overBall || was == Input::offTrack)
+        m_host.controllerEvent(evWrongMove);
+}
+
+void Game8::mouseEvent(const MouseRecord& mouse)
+{
+    const int x = mouse.mouseX;
+    const int y = mouse.mouseY;
+    switch (mouse.mouseKind) {
+    case mouseMove:
+        switch (m_input) {
+        case Input::idle:
+        case Input::overBall:
+            hover(x, y);
+            break;
+        case Input::offTrack: {
+            const TRect& b = m_ballRect;
+            if (b.Left < x && x < b.Right && b.Top < y && y < b.Bottom)
+                m_input = Input::dragging;
+            break;
+        }
+        case Input::dragging:
+            if (x > 0 && x < boardRight && y > trackTop && y < trackTop + ballSize) {
+                const int bx = (x - m_grabX + ballSnap / 2) / ballSnap * ballSnap;
+                // Kept under the row, so the ball can always be seen, taken and thrown at a place.
+                const int left = std::clamp(bx, 0, lastBallLeft);
+                if (left != m_ballRect.Left)
+                    moveBall(left, trackTop);
+            } else {
+                m_input = Input::offTrack;
+            }
+            break;
+        case Input::thrown:
+            break;
+        }
+        break;
+    case mouseDown:
+        if (m_input == Input::idle && m_pendingMask != 0) {
+            removePending();
+            m_host.setBoardCursor(Qt::ArrowCursor);
+            m_pendingMask = 0;
+            m_host.controllerEvent(evPlayerMoved);
+        } else if (m_input == Input::overBall) {
+            m_input = Input::dragging;
+            m_grabX = x - m_ballRect.Left;
+            m_grabY = y - m_ballRect.Top;
+        }
+        break;
+    case mouseUp:
+        release();
+        break;
+    }
+}
+
+void Game8::wrongMoveReset()
+{
+    m_input = Input::idle;
+    m_pendingMask = 0;
+    m_animTick = 0;
+    m_ballHover = false;
+}

@@ -1,0 +1,75 @@
+// Game 9, a row of cans: cans clicked away or knocked off by a thrown ball, the computer's cans outlined and removed.
+#pragma once
+
+#include "control/gamemodule.h"
+#include "games/game8rules.h"
+#include "graphics/xbitmap.h"
+
+class Game8 : public GameModule {
+public:
+    using Cans = game8rules::Cans;
+
+    // What the pointer is doing with the ball; the numbers are the player's input stages in order.
+    enum class Input { idle = 0, overBall = 1, offTrack = 2, dragging = 3, thrown = 4 };
+
+    static constexpr int rowTop = 180;
+    static constexpr int rowBottom = 240;
+    static constexpr int trackTop = 350;     // the ball's top while it rests on its track
+    static constexpr int ballSize = 40;
+    static constexpr int ballSnap = 20;
+    // The ball rises until its top passes the row's top edge, then waits this many ticks to vanish and to come back.
+    static constexpr int vanishTick = 25;
+    static constexpr int returnTick = 75;
+    static constexpr int outlineTick = 30;
+    static constexpr int removeTick = 60;
+
+    explicit Game8(GameHost& host) : m_host(host) {}
+
+    bool isFinal() const override;
+    void newGame() override;
+    void computerMove() override;
+    void paintGame() override;
+    void mouseEvent(const MouseRecord& mouse) override;
+    void timerTick() override;
+    void wrongMoveReset() override;
+
+    static TRect canRect(int place);
+    // The can or pair the pointer selects at (x, y), given the previous selection; 0 for none or a missing can.
+    static Cans hoverCans(Cans cans, Cans previous, int x, int y);
+    // The cans a ball standing with its left edge at `left` hits, among those present.
+    static Cans ballTarget(Cans cans, int left);
+
+    Cans cans() const { return m_canMask; }
+    // Puts a position on the model and the board.
+    void placeCans(Cans cans);
+    Cans pendingMask() const { return m_pendingMask; }
+    Cans computerMask() const { return m_computerMask; }
+    Input input() const { return m_input; }
+    const TRect& ballRect() const { return m_ballRect; }
+
+private:
+    void eraseCan(int place);
+    void drawCan(int place);
+    void removePending();
+    void outlineCans(Cans selected);
+    void moveBall(int x, int y);
+    void hover(int x, int y);
+    void release();
+    void throwBall();
+    void flightTick();
+    void computerTick();
+    void resetInput();
+
+    GameHost& m_host;
+    Cans m_canMask = 0;
+    Cans m_pendingMask = 0;    // selected by the pointer, or hit by the thrown ball
+    Cans m_hoverMask = 0;      // the last hover test's answer, kept for the offsets between a can and a pair
+    Cans m_computerMask = 0;
+    Input m_input = Input::idle;
+    bool m_ballHover = false;
+    bool m_computerMoving = false;
+    TRect m_ballRect{0, trackTop, ballSize, trackTop + ballSize};
+    int m_grabX = 0;
+    int m_grabY = 0;
+    int m_animTick = 0;
+};

@@ -1,0 +1,64 @@
+// Games 4 and 6: rows of O and X coins; the player drags an X coin along its row, the computer slides an O coin.
+#pragma once
+
+#include "control/gamemodule.h"
+#include "games/game3rules.h"
+#include "games/piecedrag.h"
+#include "games/rowboard.h"
+#include "games/slide.h"
+
+#include <cstddef>
+
+class RandomSource;
+
+// What games 4 and 6 differ in, besides the number of rows and where they start.
+template <std::size_t N>
+struct RowCoinRules {
+    game3rules::Rows<N> (*startBoard)(RandomSource& random);
+    game3rules::Move (*computerChoice)(const game3rules::Rows<N>& rows, RandomSource& random);
+};
+
+template <std::size_t N>
+class RowCoinGame : public GameModule, private DragPieces {
+public:
+    using Rows = game3rules::Rows<N>;
+
+    // `top` is the pixel row of the first row's top edge.
+    RowCoinGame(GameHost& host, const RowCoinRules<N>& rules, int top);
+
+    bool isFinal() const override;
+    void newGame() override;
+    void computerMove() override;
+    void paintGame() override;
+    void mouseEvent(const MouseRecord& mouse) override;
+    void timerTick() override;
+
+    const RowBoard& board() const { return m_board; }
+    const Rows& rows() const { return m_rows; }
+    const game3rules::Move& target() const { return m_target; }
+    // Puts a position on the model alone, for tests and benchmarks; the board is not redrawn.
+    void setRows(const Rows& rows) { m_rows = rows; }
+    const DragCycle& drag() const { return m_drag; }
+
+    // The X coin of a row runs on one track, from just right of the row's O coin to the board's last column.
+    Segment track(int row) const;
+
+private:
+    // A piece is a row, 1 at the top: each row has one X coin.
+    std::optional<int> pieceAt(int x, int y) const override;
+    TRect pieceRect(int row) const override;
+    const TXBitmap& pieceSprite(int row) const override;
+    bool onTrack(int row, int x, int y) const override;
+    void clearSquareOf(int row) override;
+    bool dropPiece(int row, int cx, int cy) override;
+
+    const RowCoinRules<N>& m_rules;
+    const RowBoard m_board;
+    Rows m_rows{};   // all coins in column 0 before the first game: the first clear wipes empty squares
+    game3rules::Move m_target{};
+    DragCycle m_drag;
+    Slide m_slide;
+};
+
+extern template class RowCoinGame<2>;
+extern template class RowCoinGame<3>;

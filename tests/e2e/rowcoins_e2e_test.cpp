@@ -1,0 +1,158 @@
+// Games 4 and 6 through the real program: an X coin dragged along its row with the button held, the O coin's answer.
+#include "e2e.h"
+
+#include "control/boardlayers.h"
+#include "games/game3rules.h"
+#include "games/game5rules.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+using namespace e2e;
+using game3rules::Row;
+
+// The coin pictures as the program paints them.
+const Sprites& sprites()
+{
+    struct Painted {
+        Sprites sprites;
+        Painted() { makeSprites(sprites); }
+    };
+    static const Painted painted;
+    return painted.sprites;
+}
+
+// How far a 40 x 40 square of the board picture is from a sprite (or from an empty square): the summed channel
+// differences over its inside, so that small differences in the letters' smoothing do not matter.
+long distance(const QImage& board, QPoint at, const TXBitmap* sprite)
+{
+    long sum = 0;
+    for (int y = 2; y < 38; ++y)
+        for (int x = 2; x < 38; ++x) {
+            const QRgb shown = board.pixel(at + QPoint(x, y));
+            const QRgb wanted = sprite ? sprite->image().pixel(x, y) : QRgb(keyColourPixel);
+            sum += std::abs(qRed(shown) - qRed(wanted)) + std::abs(qGreen(shown) - qGreen(wanted)) +
+                   std::abs(qBlue(shown) - qBlue(wanted));
+        }
+    return sum;
+}
+
+// The X coin is drawn with its top-left corner at `at` (board pixels).
+bool xShownAt(Session& s, QPoint at)
+{
+    const QImage board = s.grab(box1);
+    const long isX = distance(board, at, &sprites().coinXSprite);
+    return isX < distance(board, at, nullptr) && isX < distance(board, at, &sprites().coinOSprite);
+}
+
+// With the button held, moves the pointer to `at` (board pixels, the middle of the dragged coin) until the coin is
+// seen there. The first movement after the press only lifts the coin, and the program merges movements that queue
+// up, so the pointer keeps twitching by a pixel, as a hand does, until the coin shows.
+::testing::AssertionResult dragXTo(Session& s, QPoint at)
+{
+    int twitch = 0;
+    return s.waitFor("the X coin under the pointer", [&] {
+        twitch ^= 1;
+        s.moveTo(onBoard(at + QPoint(0, twitch)));
+        return xShownAt(s, at - QPoint(20, 20));
+    });
+}
+
+// The O and X columns of every row as the screen shows them, each square taken for the nearest of an empty square,
+// the O coin and the X coin; nothing while a row does not show one O left of one X (a coin on its way).
+template <std::size_t N>
+std::optional<game3rules::Rows<N>> rowsShown(Session& s, int top)
+{
+    const QImage board = s.grab(box1);
+    game3rules::Rows<N> rows;
+    for (int r = 0; r < int(N); ++r) {
+        int o = -1, x = -1, coins = 0;
+        for (int c = 0; c < 16; ++c) {
+            const QPoint at(40 * c, top + 40 * r);
+            const long empty = distance(board, at, nullptr);
+            const long isO = distance(board, at, &sprites().coinOSprite);
+            const long isX = distance(board, at, &sprites().coinXSprite);
+            if (isO < empty && isO < isX) {
+                o = c;
+                ++coins;
+            } else if (isX < empty && isX < isO) {
+                x = c;
+                ++coins;
+            }
+        }
+        if (coins != 2 || o < 0 || x < 0 || o >= x)
+            return std::nullopt;
+        rows[r] = Row{o, x};
+    }
+    return rows;
+}
+
+struct XMove {
+    int row = 1;   // 1 at the top
+    int to = 0;
+};
+
+// The player's move: one that leaves the computer a good position when there is one, else row 1's X one square left
+// (every start leaves a square between the coins).
+template <std::size_t N>
+XMove playerMove(const game3rules::Rows<N>& rows, bool (*isGood)(const game3rules::Rows<N>&))
+{
+    for (int r = 1; r <= int(N); ++r)
+        for (int c = 0; c < 16; ++c) {
+            const game3rules::Move move{game3rules::Coin::X, r, rows[r - 1].x, c};
+            if (game3rules::isLegal(rows, move) && isGood(game3rules::apply(rows, move)))
+                return {r, c};
+        }
+    return {1, rows[0].x - 1};
+}
+
+// Starts the game, drags an X coin along its row as a person does, and sees the computer answer on the screen:
+// one O coin moved in its row, to a good position when the player left a wrong one, and the player to move again.
+template <std::size_t N>
+void dragAndSeeTheAnswer(int gameIndex, int top, bool (*isGood)(const game3rules::Rows<N>&))
+{
+    Session s;
+    ASSERT_TRUE(s.startGame(gameIndex));
+    std::optional<game3rules::Rows<N>> shown;
+    ASSERT_TRUE(s.waitFor("the start position", [&] { return (shown = rowsShown<N>(s, top)).has_value(); }));
+    const game3rules::Rows<N> start = *shown;
+    const XMove move = playerMove(start, isGood);
+    game3rules::Rows<N> played = start;
+    played[move.row - 1].x = move.to;
+
+    // Grabbed in the middle of its square, followed by the eye until it is seen under the pointer at each step.
+    const int y = top + 40 * (move.row - 1) + 20;
+    const QPoint from(40 * start[move.row - 1].x + 20, y);
+    const QPoint to(40 * move.to + 20, y);
+    s.moveTo(onBoard(from));
+    s.press(onBoard(from));
+    for (const QPoint at : {(from + to) / 2, to}) ASSERT_TRUE(dragXTo(s, at));
+    s.release(onBoard(to));
+
+    ASSERT_TRUE(s.waitFor("the computer's answer", [&] {
+        shown = rowsShown<N>(s, top);
+        return shown && *shown != played && s.showsMessage("please move ... ", blue);
+    })) << s.saveScreen("rowcoins-" + std::to_string(gameIndex));
+    const game3rules::Rows<N>& answered = *shown;
+    int moved = 0;
+    for (std::size_t r = 0; r < N; ++r) {
+        EXPECT_EQ(answered[r].x, played[r].x) << "row " << r + 1;
+        moved += answered[r].o != played[r].o;
+    }
+    EXPECT_EQ(moved, 1);
+    EXPECT_EQ(isGood(answered), !isGood(played));
+}
+
+} // namespace
+
+TEST(RowCoinsE2E, GameFourAnswersAnXCoinDraggedAlongItsRow)
+{
+    dragAndSeeTheAnswer<2>(3, 200, game3rules::isGood);
+}
+
+TEST(RowCoinsE2E, GameSixAnswersAnXCoinDraggedAlongItsRow)
+{
+    dragAndSeeTheAnswer<3>(5, 180, game5rules::isGood);
+}

@@ -1,0 +1,397 @@
+// Game 9's board: the menu picture, start rows, hovering and clicking cans, dragging and throwing the ball, both
+// animations tick by tick, and what a new game clears.
+#include "games/game8.h"
+#include "support/boardrig.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Cans = Game8::Cans;
+using Input = Game8::Input;
+
+constexpr QRgb keyPixel = 0xFFFFF3;
+constexpr QRgb outlinePixel = 0xFF8000;
+constexpr QRgb rowArea = 640 * 60;   // one copy of the whole row of places
+
+class Game8Board : public BoardRig<Game8> {
+protected:
+    bool canShown(int i) const
+    {
+        const TXBitmap& can = host.layers.sprites.canSprite;
+        return screenPixel(40 * i + 20, 210) == spritePixel(can, 20, 30) &&
+               screenPixel(40 * i + 12, 200) == spritePixel(can, 12, 20);
+    }
+    bool placeEmpty(int i) const
+    {
+        return screenPixel(40 * i + 20, 210) == keyPixel && screenPixel(40 * i + 2, 210) == keyPixel;
+    }
+    bool outlined(int i) const { return screenPixel(40 * i + 2, 210) == outlinePixel; }
+    bool ballShownAt(int x, int y) const
+    {
+        const TXBitmap& ball = host.layers.sprites.ballSprite;
+        return screenPixel(x + 20, y + 20) == spritePixel(ball, 20, 20) &&
+               screenPixel(x + 20, y + 8) == spritePixel(ball, 20, 8);
+    }
+    // Takes the ball in its middle and drags it so that the pointer ends at x on the track.
+    void dragBallTo(int x)
+    {
+        const TRect b = game.ballRect();
+        mouse(mouseMove, b.Left + 20, 370);
+        mouse(mouseDown, b.Left + 20, 370);
+        mouse(mouseMove, x, 370);
+    }
+    void throwFrom(int x)
+    {
+        dragBallTo(x);
+        mouse(mouseUp, x, 370);
+    }
+};
+
+} // namespace
+
+TEST_F(Game8Board, MenuPictureShowsTheDashedRowTheTrackAndTheBall)
+{
+    EXPECT_EQ(screenPixel(320, 100), 0xFFFFD3u);   // the pale board
+    EXPECT_EQ(screenPixel(320, 300), 0xFFFFD3u);
+    EXPECT_EQ(screenPixel(20, 210), keyPixel);     // the row of places
+    EXPECT_EQ(screenPixel(639, 239), keyPixel);
+    for (int y : {389, 390, 391}) EXPECT_EQ(screenPixel(320, y), 0x800000u) << y;   // the track, 3 pixels thick
+    EXPECT_EQ(screenPixel(320, 393), 0xFFFFD3u);
+    // The row's edges and the walls between places are dashed: some pixels of each line drawn, some not.
+    const auto dashed = [this](int x0, int y0, int dx, int dy, int n) {
+        int drawn = 0;
+        for (int k = 0; k < n; ++k) drawn += screenPixel(x0 + k * dx, y0 + k * dy) == 0x800000u;
+        return drawn > n / 4 && drawn < n;
+    };
+    EXPECT_TRUE(dashed(0, 180, 1, 0, 641));
+    EXPECT_TRUE(dashed(0, 240, 1, 0, 641));
+    for (int i : {0, 7, 16}) EXPECT_TRUE(dashed(40 * i, 180, 0, 1, 61)) << i;
+    EXPECT_TRUE(ballShownAt(0, 350));
+    EXPECT_EQ(screenOffScene(), 0);
+    EXPECT_FALSE(host.layers.boardPending() || host.layers.screenPending());
+    EXPECT_FALSE(host.timerOn);
+}
+
+TEST_F(Game8Board, NewGameDrawsARowOfTheLevelsTable)
+{
+    struct Case {
+        int level, draw;
+        Cans cans;
+    };
+    for (const Case c : {Case{0, 0, 0x02A0}, Case{1, 11, 0xFFFF}, Case{4, 3, 0x3FF6}, Case{5, 11, 0xDFF7}}) {
+        SCOPED_TRACE(c.level);
+        host.level = c.level;
+        host.scripted = ScriptedRandom({c.draw});
+        game.newGame();
+        EXPECT_EQ(host.scripted.ranges, std::vector<int>{12});
+        EXPECT_EQ(game.cans(), c.cans);
+        for (int i = 0; i < 16; ++i) {
+            const bool can = (c.cans >> i & 1) != 0;
+            EXPECT_EQ(canShown(i), can) << i;
+            EXPECT_EQ(placeEmpty(i), !can) << i;   // the last row's cans are gone
+        }
+        EXPECT_EQ(screenOffScene(), 0);
+        EXPECT_FALSE(game.isFinal());
+    }
+}
+
+TEST(Game8Hover, SelectsACanOrAPairAndKeepsTheSelectionAtTheBorderOffsets)
+{
+    struct Case {
+        Cans cans, previous;
+        int x, y;
+        Cans selected;
+    };
+    const Case cases[] = {
+        {0xFFFF, 0, 20, 200, 0x0001},   {0xFFFF, 0, 6, 200, 0x0001},     {0xFFFF, 0, 34, 200, 0x0001},
+        {0xFFFF, 0, 36, 200, 0x0003},   {0xFFFF, 0, 44, 200, 0x0003},    // beside the wall between 0 and 1
+        {0xFFFF, 0x6, 85, 200, 0x0006}, {0xFFFF, 0x6, 75, 200, 0x0006},  // offsets 5 and 35 keep the selection
+        {0xFFFF, 0x4, 45, 200, 0x0004}, {0xFFFF, 0, 45, 200, 0},
+        {0xFFFF, 0x1, 2, 200, 0x0001},  {0xFFFF, 0x1, 638, 200, 0x0001}, // no pair beyond either end
+        {0xFFFF, 0, 620, 186, 0x8000},  {0xFFFF, 0, 620, 234, 0x8000},
+        {0xFFFF, 0x8000, 620, 185, 0},  {0xFFFF, 0x8000, 620, 235, 0},   // above or below the row: nothing
+        {0xFFFF, 0x1, -1, 200, 0},      {0xFFFF, 0x8000, 640, 200, 0},   // off the board
+        {0x0005, 0, 60, 200, 0},        {0x0005, 0, 38, 200, 0},         // a missing can, a pair with a gap
+        {0x0001, 0x2, 45, 200, 0},      // the kept selection lost its can
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Game8::hoverCans(c.cans, c.previous, c.x, c.y), c.selected) << c.x << "," << c.y;
+}
+
+TEST_F(Game8Board, ClickOnAHoveredPairRemovesIt)
+{
+    game.placeCans(0x00F0);   // places 4..7
+    bool settled = false;
+    host.onEvent = [&](ControllerEvent) { settled = game.cans() == 0x0090 && game.pendingMask() == 0; };
+    mouse(mouseMove, 220, 200);
+    EXPECT_EQ(game.pendingMask(), 0x0020);
+    EXPECT_TRUE(outlined(5));
+    EXPECT_EQ(host.cursor, Qt::PointingHandCursor);
+    areas.clear();
+    mouse(mouseMove, 239, 200);   // offset 39: cans 5 and 6
+    EXPECT_EQ(game.pendingMask(), 0x0060);
+    EXPECT_TRUE(outlined(5) && outlined(6) && !outlined(4) && !outlined(7));
+    EXPECT_EQ(areas, std::vector<int>{int(rowArea)});
+    areas.clear();
+    mouse(mouseMove, 238, 201);   // the same pair: nothing redrawn
+    EXPECT_TRUE(areas.empty());
+    mouse(mouseDown, 238, 201);
+    EXPECT_EQ(host.events, std::vector<int>{evPlayerMoved});
+    EXPECT_TRUE(settled);
+    EXPECT_EQ(host.cursor, Qt::ArrowCursor);
+    EXPECT_TRUE(placeEmpty(5) && placeEmpty(6));
+    EXPECT_TRUE(canShown(4) && canShown(7));
+    EXPECT_EQ(screenOffBoard({0, 180, 641, 241}), 0);   // the outlines went with the cans
+    mouse(mouseUp, 238, 201);
+    EXPECT_EQ(host.events.size(), 1u);
+}
+
+TEST_F(Game8Board, PressesThatSelectNothingDoNothing)
+{
+    game.placeCans(0x0005);
+    for (const QPoint p : {QPoint(60, 200), QPoint(300, 100), QPoint(40, 200), QPoint(-5, 200)}) {
+        mouse(mouseMove, p.x(), p.y());
+        mouse(mouseDown, p.x(), p.y());
+        mouse(mouseUp, p.x(), p.y());
+    }
+    EXPECT_TRUE(host.events.empty());
+    EXPECT_EQ(game.cans(), 0x0005);
+    EXPECT_FALSE(outlined(0) || outlined(2));
+    EXPECT_EQ(host.cursor, Qt::ArrowCursor);
+}
+
+TEST_F(Game8Board, ClickingTheLastCanEndsTheGame)
+{
+    game.placeCans(0x0100);
+    mouse(mouseMove, 340, 200);
+    mouse(mouseDown, 340, 200);
+    EXPECT_TRUE(game.isFinal());
+    EXPECT_EQ(host.events, std::vector<int>{evPlayerMoved});
+}
+
+TEST_F(Game8Board, TheBallFollowsThePointerOnItsTrackInStepsOfTwenty)
+{
+    mouse(mouseMove, 100, 370);
+    EXPECT_EQ(host.cursorChanges, 0);
+    mouse(mouseMove, 20, 370);
+    EXPECT_EQ(game.input(), Input::overBall);
+    EXPECT_EQ(host.cursor, Qt::PointingHandCursor);
+    mouse(mouseDown, 20, 370);   // grabbed 20 pixels right of its left edge
+    EXPECT_EQ(game.input(), Input::dragging);
+    struct Step {
+        int x, y;
+        int left;       // the ball's left edge afterwards
+        Input input;
+    };
+    const Step steps[] = {
+        {29, 370, 0, Input::dragging},    {30, 371, 20, Input::dragging},  {49, 351, 20, Input::dragging},
+        {50, 389, 40, Input::dragging},   {50, 390, 40, Input::offTrack},  // the floor is off the track
+        {30, 370, 40, Input::offTrack},   {40, 370, 40, Input::offTrack},  // back on the track but not on the ball
+        {41, 370, 40, Input::dragging},   // on the ball again: taken up, not yet moved
+        {61, 370, 40, Input::dragging},   {130, 370, 120, Input::dragging},
+        {639, 370, 600, Input::dragging}, // kept under the last place
+        {640, 370, 600, Input::offTrack},
+        {620, 370, 600, Input::dragging}, {1, 370, 0, Input::dragging},    {0, 370, 0, Input::offTrack},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << s.x << "," << s.y);
+        mouse(mouseMove, s.x, s.y);
+        EXPECT_EQ(game.ballRect(), (TRect{s.left, 350, s.left + 40, 390}));
+        EXPECT_EQ(game.input(), s.input);
+        EXPECT_TRUE(ballShownAt(s.left, 350));
+    }
+    EXPECT_EQ(screenOffScene(), 0);
+    EXPECT_EQ(screenOffBoard({40, 340, 641, 400}), 0);   // no ball left behind anywhere it went
+    EXPECT_TRUE(host.events.empty());
+}
+
+TEST_F(Game8Board, EachDragStepCopiesOnlyTheBallsOldAndNewPlace)
+{
+    dragBallTo(20);
+    areas.clear();
+    mouse(mouseMove, 40, 370);
+    mouse(mouseMove, 45, 370);   // same snapped place: nothing copied
+    mouse(mouseMove, 100, 370);
+    EXPECT_EQ(areas, (std::vector<int>{60 * 40, 100 * 40}));
+}
+
+TEST_F(Game8Board, ReleasesThatAreNoThrowAreWrongMovesAndLeaveTheBall)
+{
+    // Over the ball without having pressed on it.
+    mouse(mouseMove, 20, 370);
+    mouse(mouseUp, 20, 370);
+    EXPECT_EQ(host.events, std::vector<int>{evWrongMove});
+    EXPECT_EQ(host.cursor, Qt::ArrowCursor);
+    game.wrongMoveReset();
+    // Pressed on the ball, dragged, then let go off the track: the ball stays where it was last on the track.
+    host.events.clear();
+    dragBallTo(100);
+    mouse(mouseMove, 100, 300);
+    mouse(mouseUp, 100, 300);
+    EXPECT_EQ(host.events, std::vector<int>{evWrongMove});
+    EXPECT_FALSE(host.timerOn);
+    EXPECT_TRUE(ballShownAt(80, 350));
+    game.wrongMoveReset();
+    EXPECT_EQ(game.input(), Input::idle);
+}
+
+TEST_F(Game8Board, AThrownBallRisesHitsVanishesAndComesBack)
+{
+    game.placeCans(0x0007);
+    bool settled = false;
+    host.onEvent = [&](ControllerEvent) {
+        settled = !host.timerOn && game.cans() == 0x0005 && ballShownAt(40, 350) && game.input() == Input::idle;
+    };
+    throwFrom(60);   // the ball under place 1
+    ASSERT_EQ(game.ballRect().Left, 40);
+    EXPECT_EQ(game.input(), Input::thrown);
+    EXPECT_EQ(game.pendingMask(), 0x0002);
+    EXPECT_EQ(host.cursor, Qt::ArrowCursor);
+    ASSERT_TRUE(host.timerOn);
+    const TRect ballAtTop{40, 178, 80, 218};
+    const int ticks = tickByTick([&](int tick) {
+        if (tick < 86) {
+            ASSERT_TRUE(ballShownAt(40, 350 - 2 * tick));
+            ASSERT_EQ(areas, std::vector<int>{40 * 42});   // the two places the ball spans
+            ASSERT_EQ(game.cans(), 0x0007);
+        } else if (tick == 86) {
+            EXPECT_EQ(game.cans(), 0x0005);
+            EXPECT_TRUE(ballShownAt(40, 178));
+            EXPECT_TRUE(canShown(0) && canShown(2));
+        } else if (tick == 86 + 25) {
+            EXPECT_EQ(screenOffBoard(ballAtTop), 0);   // the ball has vanished
+            EXPECT_TRUE(placeEmpty(1));
+            EXPECT_EQ(areas, std::vector<int>{40 * 40});
+        } else if (tick < 86 + 75) {
+            ASSERT_TRUE(areas.empty());
+        }
+        if (tick < 86 + 75) {
+            ASSERT_TRUE(host.events.empty());
+        }
+    });
+    EXPECT_EQ(ticks, 86 + 75);
+    EXPECT_EQ(host.events, std::vector<int>{evPlayerMoved});
+    EXPECT_TRUE(settled);
+    EXPECT_TRUE(placeEmpty(1));
+    EXPECT_EQ(screenOffScene(), 0);
+    host.events.clear();
+    game.timerTick();   // a stray tick changes nothing
+    EXPECT_TRUE(host.events.empty());
+    EXPECT_TRUE(ballShownAt(40, 350));
+}
+
+TEST_F(Game8Board, TheBallHitsWhatStandsAboveIt)
+{
+    struct Case {
+        Cans cans;
+        int pointerX;   // the ball grabbed in its middle: its left edge is pointerX - 20, snapped
+        Cans left;      // cans afterwards
+        int event;
+    };
+    const Case cases[] = {
+        {0x0002, 40, 0x0000, evPlayerMoved},   // left 20: under 0 and 1, only can 1 there
+        {0x0003, 40, 0x0000, evPlayerMoved},   // both
+        {0x0007, 80, 0x0001, evPlayerMoved},   // left 60: cans 1 and 2
+        {0x0005, 60, 0x0005, evWrongMove},     // left 40: under the empty place 1
+        {0x0080, 639, 0x0080, evWrongMove},    // left 600
+        {0x8000, 639, 0x0000, evPlayerMoved},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.cans << std::dec << " at " << c.pointerX);
+        game.placeCans(c.cans);
+        host.events.clear();
+        throwFrom(c.pointerX);
+        host.runTimer(game);
+        EXPECT_EQ(game.cans(), c.left);
+        EXPECT_EQ(host.events, std::vector<int>{c.event});
+        game.wrongMoveReset();
+        mouse(mouseMove, 300, 100);
+    }
+    EXPECT_EQ(Game8::ballTarget(0xFFFF, -20), 0x0001);   // partly off the board: only place 0 is under it
+}
+
+TEST_F(Game8Board, AClickOnTheBallThrowsItStraightUp)
+{
+    game.placeCans(0x0001);
+    mouse(mouseMove, 20, 370);
+    mouse(mouseDown, 20, 370);
+    mouse(mouseUp, 20, 370);
+    EXPECT_EQ(host.runTimer(game), 86 + 75);
+    EXPECT_TRUE(game.isFinal());
+    EXPECT_EQ(host.events, std::vector<int>{evPlayerMoved});
+}
+
+TEST_F(Game8Board, PointerJumpingFromTheBallOntoTheCansSelectsThem)
+{
+    game.placeCans(0x0001);
+    mouse(mouseMove, 20, 370);
+    mouse(mouseMove, 20, 200);
+    EXPECT_EQ(game.input(), Input::idle);
+    mouse(mouseDown, 20, 200);
+    EXPECT_EQ(host.events, std::vector<int>{evPlayerMoved});
+    EXPECT_TRUE(game.isFinal());
+    EXPECT_EQ(game.ballRect().Left, 0);
+}
+
+TEST_F(Game8Board, ComputerOutlinesItsCansAtTickThirtyAndRemovesThemAtSixty)
+{
+    host.state = stComputerMove;
+    game.placeCans(0x0007);   // one run of three: only taking the middle can wins
+    bool settled = false;
+    host.onEvent = [&](ControllerEvent) { settled = !host.timerOn && placeEmpty(1) && canShown(0) && canShown(2); };
+    game.computerMove();
+    EXPECT_EQ(host.scripted.ranges, std::vector<int>{1});
+    EXPECT_EQ(game.computerMask(), 0x0002);
+    EXPECT_EQ(game.cans(), 0x0005);   // the model moves at once
+    EXPECT_TRUE(canShown(1));         // the board later
+    const int ticks = tickByTick([&](int tick) {
+        if (tick == 30) {
+            EXPECT_TRUE(outlined(1));
+            EXPECT_FALSE(outlined(0) || outlined(2));
+            EXPECT_EQ(areas, std::vector<int>{int(rowArea)});
+        } else if (tick < 60) {
+            ASSERT_TRUE(areas.empty());
+            ASSERT_TRUE(canShown(1));
+            ASSERT_EQ(outlined(1), tick > 30);
+            ASSERT_TRUE(host.events.empty());
+        }
+    });
+    EXPECT_EQ(ticks, 60);
+    EXPECT_EQ(areas, std::vector<int>{int(rowArea)});
+    EXPECT_EQ(host.events, std::vector<int>{evComputerMoved});
+    EXPECT_TRUE(settled);
+    const TRect aboveTheTrack{0, 0, 641, 340};
+    EXPECT_EQ(screenOffBoard(aboveTheTrack), 0);
+    host.events.clear();
+    for (int i = 0; i < 100; ++i) game.timerTick();   // stray ticks change nothing
+    EXPECT_TRUE(host.events.empty());
+    EXPECT_EQ(screenOffBoard(aboveTheTrack), 0);
+}
+
+TEST_F(Game8Board, NewGameEndsAFlightCutShortAndEveryInputState)
+{
+    game.placeCans(0x0007);
+    throwFrom(60);
+    for (int i = 0; i < 100; ++i) game.timerTick();   // hit, not yet vanished
+    ASSERT_EQ(game.cans(), 0x0005);
+    host.timerOn = false;                               // the controller stopped the timer: "menu"
+    host.events.clear();
+    host.scripted = ScriptedRandom({0});
+    game.newGame();
+    EXPECT_EQ(game.cans(), 0x02A0);
+    EXPECT_EQ(game.input(), Input::idle);
+    EXPECT_EQ(game.pendingMask(), 0);
+    EXPECT_EQ(game.ballRect(), (TRect{40, 350, 80, 390}));
+    EXPECT_TRUE(ballShownAt(40, 350));
+    EXPECT_EQ(screenOffScene(), 0);
+    EXPECT_EQ(screenOffBoard({0, 170, 641, 350}), 0);   // nothing of the ball left in the air
+    for (int i = 0; i < 200; ++i) game.timerTick();   // a stray tick finds no flight to finish
+    EXPECT_TRUE(host.events.empty());
+    EXPECT_EQ(game.cans(), 0x02A0);
+    // The hover of the old position is gone too: a press right away removes nothing.
+    mouse(mouseDown, 60, 200);
+    EXPECT_TRUE(host.events.empty());
+}
