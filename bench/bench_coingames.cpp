@@ -1,8 +1,10 @@
-// The coin games 2, 3, 4 and 6: one tick of the computer's slide and one pointer step of a drag, against a whole-board copy.
+// The coin games 2, 3, 4, 6, 7 and 8: one tick of the computer's slide and one pointer step of a drag, against a whole-board copy.
 #include "games/game1.h"
 #include "games/game2.h"
 #include "games/game3.h"
 #include "games/game5.h"
+#include "games/game6.h"
+#include "games/game7.h"
 #include "games/squareboard.h"
 #include "support/benchhost.h"
 
@@ -56,6 +58,35 @@ void BM_Game5SlideTick(benchmark::State& state)
 {
     // Heaps 14, 1, 0: row 1's heap goes to 1, thirteen squares right.
     slideTicks<Game5>(state, [](Game5& game) { game.setRows({{{0, 15}, {0, 2}, {0, 1}}}); });
+}
+
+// Games 7 and 8: the coin furthest right slides or is dragged across the row.
+template <typename Game, typename Position>
+auto placeRow(const Position& position)
+{
+    return [position](Game& game) {
+        game.setPosition(position);
+        return CoinSlideGame::squareRect(15);
+    };
+}
+
+game7rules::Position goldenRow()
+{
+    game7rules::Position p;
+    p.square = {1, 15};
+    p.count = 2;
+    p.golden = 2;
+    return p;
+}
+
+void BM_Game6SlideTick(benchmark::State& state)
+{
+    slideTicks<Game6>(state, placeRow<Game6>(game6rules::fromCoins({0, 15})));   // fourteen squares left
+}
+
+void BM_Game7SlideTick(benchmark::State& state)
+{
+    slideTicks<Game7>(state, placeRow<Game7>(goldenRow()));   // the golden coin goes next to the other one
 }
 
 // The piece that `place` puts on the board and answers the square of, grabbed and dragged (dx, dy) per step.
@@ -112,6 +143,16 @@ void BM_Game5DragStep(benchmark::State& state)
     dragSteps<Game5>(state, place, -3, 0);
 }
 
+void BM_Game6DragStep(benchmark::State& state)
+{
+    dragSteps<Game6>(state, placeRow<Game6>(game6rules::fromCoins({0, 15})), -3, 0);
+}
+
+void BM_Game7DragStep(benchmark::State& state)
+{
+    dragSteps<Game7>(state, placeRow<Game7>(goldenRow()), -3, 0);
+}
+
 } // namespace
 
 BENCHMARK(BM_WholeSceneToScreen)->Unit(benchmark::kMicrosecond);
@@ -119,7 +160,11 @@ BENCHMARK(BM_Game1SlideTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game2SlideTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game3SlideTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game5SlideTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game6SlideTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game7SlideTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game1DragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game2DragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game3DragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game5DragStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game6DragStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game7DragStep)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,8 @@
 #include "games/game3.h"
 #include "games/game4.h"
 #include "games/game5.h"
+#include "games/game6.h"
+#include "games/game7.h"
 #include "games/game8.h"
 
 GameSet makeAllGames(GameHost& host)
@@ -18,6 +20,8 @@ GameSet makeAllGames(GameHost& host)
     games[3] = std::make_unique<Game3>(host);
     games[4] = std::make_unique<Game4>(host);
     games[5] = std::make_unique<Game5>(host);
+    games[6] = std::make_unique<Game6>(host);
+    games[7] = std::make_unique<Game7>(host);
     games[8] = std::make_unique<Game8>(host);
     return games;
 }

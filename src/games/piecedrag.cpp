@@ -35,6 +35,9 @@ void DragPieces::liftPiece(int piece)
 
 void DragCycle::reset()
 {
+    // Otherwise the hand would stay over empty squares until the pointer next leaves a piece.
+    if (m_trackHit || m_stage != Stage::idle)
+        m_host.setBoardCursor(Qt::ArrowCursor);
     m_stage = Stage::idle;
     m_trackHit = false;
 }

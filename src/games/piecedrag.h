@@ -55,7 +55,7 @@ public:
     }
 
     void mouseEvent(const MouseRecord& mouse);
-    // Back to idle with nothing under the pointer (a new game).
+    // Back to idle with nothing under the pointer (a new game); a hand cursor left from hovering or dragging goes.
     void reset();
 
     Stage stage() const { return m_stage; }

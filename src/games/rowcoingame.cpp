@@ -27,6 +27,7 @@ bool RowCoinGame<N>::isFinal() const
 template <std::size_t N>
 void RowCoinGame<N>::newGame()
 {
+    m_slide.cancel(m_host);
     BoardLayers& layers = m_host.board();
     for (int r = 1; r <= int(N); ++r) m_board.rowClearCell(layers, m_rows[r - 1].o, r);
     for (int r = 1; r <= int(N); ++r) m_board.rowClearCell(layers, m_rows[r - 1].x, r);

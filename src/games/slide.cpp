@@ -31,3 +31,12 @@ void Slide::tick(GameHost& host, const std::function<bool(const TRect&)>& arrive
     layers.showChanges();
     host.controllerEvent(evComputerMoved);
 }
+
+void Slide::cancel(GameHost& host)
+{
+    if (!m_sprite)
+        return;
+    m_sprite = nullptr;
+    host.setTimer1Enabled(false);
+    host.board().addDirtyRect(m_rect);   // the last frame goes with the next changes shown
+}

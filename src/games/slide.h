@@ -17,6 +17,11 @@ public:
     // timer stops, `land` puts the piece into the model and onto boardLayer, the board is shown and the move reported.
     void tick(GameHost& host, const std::function<bool(const TRect&)>& arrived, const std::function<void()>& land);
 
+    // Drops an unfinished slide (a new game): later ticks do nothing, the timer is stopped if this slide ran it, and
+    // its last frame goes with the next changes shown.
+    void cancel(GameHost& host);
+
+    bool running() const { return m_sprite != nullptr; }
     const TRect& rect() const { return m_rect; }
 
 private:

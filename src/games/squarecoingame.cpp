@@ -24,6 +24,7 @@ bool SquareCoinGame::isFinal() const
 
 void SquareCoinGame::newGame()
 {
+    m_slide.cancel(m_host);
     BoardLayers& layers = m_host.board();
     clearCell(layers, m_coinPos);
     layers.showChanges();

@@ -6,6 +6,8 @@
 #include "games/game3.h"
 #include "games/game4.h"
 #include "games/game5.h"
+#include "games/game6.h"
+#include "games/game7.h"
 #include "games/game8.h"
 #include "games/squareboard.h"
 #include "games/squarecoingame.h"
@@ -28,6 +30,14 @@
 #include <QTest>
 
 namespace {
+
+// A mouse event on the board with the buttons a person would be holding.
+void sendToBoard(TForm1& form, QEvent::Type type, QPoint at, Qt::MouseButtons held)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, form.box1->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(form.box1, &event);
+}
 
 class MainWindow : public ::testing::Test {
 protected:
@@ -95,27 +105,35 @@ protected:
         QApplication::sendEvent(form->gameselbtn, &move);
         QTest::mouseClick(form->gameselbtn, Qt::LeftButton, Qt::NoModifier, r.center());
     }
-    void board(QEvent::Type type, QPoint at)
-    {
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QMouseEvent event(type, at, form->box1->mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(form->box1, &event);
-    }
     // Takes column's blocks down to `keep` with a press on the block above and a release.
     void take(int column, int keep)
     {
         const TRect r = Game0::blockRect(column, keep + 1);
         const QPoint at((r.Left + r.Right) / 2, r.Bottom - 10);
-        board(QEvent::MouseMove, at);
-        board(QEvent::MouseButtonPress, at);
-        board(QEvent::MouseButtonRelease, at);
+        sendToBoard(*form, QEvent::MouseMove, at, Qt::NoButton);
+        sendToBoard(*form, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        sendToBoard(*form, QEvent::MouseButtonRelease, at, Qt::NoButton);
     }
     void runAnimation()
     {
         for (int i = 0; i < 10000 && form->Timer1.isActive(); ++i) form->Timer1Timer();
     }
     Game0& game0() { return *static_cast<Game0*>(form->controller().currentGame()); }
+    // Chooses the game of `index` and starts it with the given draws for its start position.
+    void startGame(int index, std::initializer_list<int> draws)
+    {
+        chooseGame(index);
+        for (int d : draws) random->push(d);
+        QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    }
+    // A new player's first win of the game of `index`: its level 1, its points the whole score.
+    void expectFirstWin(int index)
+    {
+        EXPECT_EQ(form->controller().playState(), stGameOver);
+        EXPECT_EQ(message(), "you have won this game !");
+        EXPECT_EQ(form->controller().gameLevel(index), 1);
+        EXPECT_EQ(form->totalscore->text(), QString::number(index + 1));
+    }
     QString message() const { return form->smallmsgbox->text(); }
 };
 
@@ -330,14 +348,6 @@ TEST_F(MainWindow, UnreadableHallOfFameIsReportedAndKept)
 
 namespace {
 
-// A mouse event on the board with the buttons a person would be holding.
-void sendToBoard(TForm1& form, QEvent::Type type, QPoint at, Qt::MouseButtons held)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, form.box1->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(form.box1, &event);
-}
-
 // Drags a piece from `start` to `end` with the button held, in a few steps, as a person does.
 void dragPiece(TForm1& form, QPoint start, QPoint end)
 {
@@ -387,10 +397,7 @@ TEST_F(MainWindow, PlayerWinsGameTwoByDraggingTheCoinBackToTheDiagonal)
         EXPECT_EQ(game.coinPos().column + 1, game.coinPos().row);
         EXPECT_EQ(message(), "please move ... ");
     }
-    EXPECT_EQ(form->controller().playState(), stGameOver);
-    EXPECT_EQ(message(), "you have won this game !");
-    EXPECT_EQ(form->controller().gameLevel(1), 1);
-    EXPECT_EQ(form->totalscore->text(), "2");
+    expectFirstWin(1);
 }
 
 TEST_F(MainWindow, GameThreeAnswersADiagonalDragOnTheBoard)
@@ -416,6 +423,13 @@ TEST_F(MainWindow, GameThreeAnswersADiagonalDragOnTheBoard)
 }
 
 namespace {
+
+// The middle of square n of the row of games 7 and 8.
+QPoint rowSquare(int n)
+{
+    const TRect r = CoinSlideGame::squareRect(n);
+    return QPoint(r.Left + 20, r.Top + 20);
+}
 
 // Takes game 9's ball in its middle, drags it along the track to pointer x and lets go.
 void throwBall(TForm1& form, const Game8& game, int x)
@@ -459,6 +473,47 @@ void dragRingCoin(TForm1& form, int from, int to, int direction)
 
 } // namespace
 
+TEST_F(MainWindow, PlayerWinsGameSevenByClosingTheGapAfterEveryComputerMove)
+{
+    startGame(6, {0, 5});   // the coins on squares 3 and 9
+    auto& game = *static_cast<Game6*>(form->controller().currentGame());
+    ASSERT_EQ(game.squares(), game6rules::fromCoins({3, 9}));
+    for (int round = 0; round < 10 && form->controller().playState() == stPlayerMove; ++round) {
+        const game6rules::Squares s = game.squares();
+        // The computer then has only the left coin to move, and without draws it takes it to square 0.
+        dragPiece(*form, rowSquare(s[5]), rowSquare(s[4] + 1));
+        if (form->controller().playState() != stComputerMove)
+            break;
+        runAnimation();
+        EXPECT_EQ(message(), "please move ... ");
+        EXPECT_EQ(scenePixel(*form, 20, 240), form->board().sprites.coinSprite.image().pixel(20, 20) & 0xFFFFFFu);
+    }
+    EXPECT_EQ(game.squares(), game6rules::fromCoins({0, 1}));
+    expectFirstWin(6);
+}
+
+TEST_F(MainWindow, PlayerWinsGameEightByKeepingTheGoldenCoinBesideTheOtherThenDroppingItIn)
+{
+    startGame(7, {0, 5});   // the plain coin on square 3, the golden one on 9
+    auto& game = *static_cast<Game7*>(form->controller().currentGame());
+    ASSERT_EQ(game.position().golden, 2);
+    for (int round = 0; round < 10 && form->controller().playState() == stPlayerMove; ++round) {
+        const game7rules::Position p = game.position();
+        // Without draws the computer steps the plain coin one square left, at last into the pit.
+        const int to = p.count == 2 ? p.square[0] + 1 : 0;
+        dragPiece(*form, rowSquare(p.square[p.golden - 1]), to == 0 ? QPoint(8, 240) : rowSquare(to));
+        if (form->controller().playState() != stComputerMove)
+            break;
+        runAnimation();
+        EXPECT_EQ(message(), "please move ... ");
+    }
+    EXPECT_TRUE(game.isFinal());
+    EXPECT_EQ(game.fallenCount(), 2);
+    const TXBitmap& gold = form->board().sprites.goldCoinSprite;
+    EXPECT_EQ(scenePixel(*form, 20, 360), gold.image().pixel(20, 20) & 0xFFFFFFu);   // on top of the plain coin
+    expectFirstWin(7);
+}
+
 TEST_F(MainWindow, PlayerWinsGameNineWithAClickAndABallThrow)
 {
     chooseGame(8);
@@ -496,7 +551,9 @@ TEST_F(MainWindow, NoTimerRunsInTheMenuAfterLeavingAGameAtAnyMoment)
         int game;
         bool ballThrow;   // game 9's own animation during the player's move; otherwise the computer's first move
     };
-    for (const Case c : {Case{0, false}, Case{1, false}, Case{2, false}, Case{8, false}, Case{8, true}}) {
+    const Case cases[] = {{0, false}, {1, false}, {2, false}, {3, false}, {4, false},
+                          {5, false}, {6, false}, {7, false}, {8, false}, {8, true}};
+    for (const Case c : cases) {
         chooseGame(c.game);
         for (int moment = 0;; ++moment) {
             SCOPED_TRACE(testing::Message() << "game " << c.game + 1 << (c.ballThrow ? " ball" : "") << " tick "
@@ -542,9 +599,7 @@ TEST_F(MainWindow, NoTimerRunsInTheMenuAfterLeavingAGameAtAnyMoment)
 
 TEST_F(MainWindow, PlayerWinsGameFourByEveningTheGaps)
 {
-    chooseGame(3);
-    for (int draw : {0, 11, 0, 12}) random->push(draw);   // rows (0,4) and (0,3)
-    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    startGame(3, {0, 11, 0, 12});   // rows (0,4) and (0,3)
     auto& game = *static_cast<Game3*>(form->controller().currentGame());
     ASSERT_EQ(game.rows(), (game3rules::Board{{{0, 4}, {0, 3}}}));
     for (int round = 0; round < 20 && form->controller().playState() == stPlayerMove; ++round) {
@@ -560,17 +615,12 @@ TEST_F(MainWindow, PlayerWinsGameFourByEveningTheGaps)
         EXPECT_EQ(message(), "please move ... ");
     }
     EXPECT_EQ(game.rows(), (game3rules::Board{{{0, 1}, {0, 1}}}));
-    EXPECT_EQ(form->controller().playState(), stGameOver);
-    EXPECT_EQ(message(), "you have won this game !");
-    EXPECT_EQ(form->controller().gameLevel(3), 1);
-    EXPECT_EQ(form->totalscore->text(), "4");
+    expectFirstWin(3);
 }
 
 TEST_F(MainWindow, GameSixAnswersADragWithNimAndRefusesTheOCoinsSquare)
 {
-    chooseGame(5);
-    for (int draw : {0, 11, 0, 10, 0, 9}) random->push(draw);   // rows (0,4), (0,5), (0,6): heaps 3, 4, 5
-    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    startGame(5, {0, 11, 0, 10, 0, 9});   // rows (0,4), (0,5), (0,6): heaps 3, 4, 5
     auto& game = *static_cast<Game5*>(form->controller().currentGame());
     ASSERT_EQ(game.rows(), (Game5::Rows{{{0, 4}, {0, 5}, {0, 6}}}));
     random->push(1);  // heaps 1, 4, 5 leave the computer nothing good: its search starts at row 2
@@ -594,9 +644,7 @@ TEST_F(MainWindow, GameSixAnswersADragWithNimAndRefusesTheOCoinsSquare)
 TEST_F(MainWindow, PlayerWinsGameFiveByEvenningTheRunsOnTheRing)
 {
     using namespace game4rules;
-    chooseGame(4);
-    for (int draw : {4, 4, 4}) random->push(draw);   // X1 0, X2 5, O1 10, O2 15
-    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    startGame(4, {4, 4, 4});   // X1 0, X2 5, O1 10, O2 15
     auto& game = *static_cast<Game4*>(form->controller().currentGame());
     ASSERT_EQ(game.ring(), (Ring{0, 5, 10, 15}));
 

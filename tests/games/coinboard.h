@@ -1,4 +1,4 @@
-// A rig for the coin games on the square board: a fake host, the painted board, mouse and slide helpers, pixel probes.
+// A rig for the coin games on the square board: placing and grabbing the coin, its slide checked tick by tick; the empty boards.
 #pragma once
 
 #include "control/boardlayers.h"
@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 // What the empty board must look like, worked out from its description rather than from the painting code.
@@ -33,109 +32,24 @@ inline QRgb expectedRowBoardPixel(int top, int rows, int x, int y)
     return 0xFFFFF3;
 }
 
-template <typename Expected>
-inline int differingPixels(const QImage& image, Expected expected)
-{
-    int wrong = 0;
-    for (int y = 0; y < BoardLayers::height; ++y)
-        for (int x = 0; x < BoardLayers::width; ++x) wrong += (image.pixel(x, y) & 0xFFFFFFu) != expected(x, y);
-    return wrong;
-}
-
 template <typename Game>
 class CoinBoard : public BoardRig<Game> {
-public:   // open to the shared checks below
-    using BoardRig<Game>::host;
-    using BoardRig<Game>::game;
-    using BoardRig<Game>::areas;
-    using BoardRig<Game>::mouse;
-    using BoardRig<Game>::screenPixel;
-    using BoardRig<Game>::spritePixel;
-    using BoardRig<Game>::screenOffBoard;
-
+public:
     // Moves the coin to `s` on the model and the board, as a finished move would leave it.
     void placeCoin(Square s)
     {
-        BoardLayers& layers = host.layers;
-        squareboard::clearCell(layers, game.coinPos());
-        game.setCoinPos(s);
+        BoardLayers& layers = this->host.layers;
+        squareboard::clearCell(layers, this->game.coinPos());
+        this->game.setCoinPos(s);
         squareboard::drawCoinAt(layers, layers.sprites.coinSprite, s);
         layers.showChanges();
     }
 
-    // Hover and press at p, and lift the piece there with a one-pixel movement.
-    void pressAndLift(QPoint p)
-    {
-        mouse(mouseMove, p.x(), p.y());
-        mouse(mouseDown, p.x(), p.y());
-        mouse(mouseMove, p.x(), p.y() + 1);
-    }
     // Press on the coin at offset (20, 20) inside its square, and lift it with a one-pixel movement.
     QPoint grabCoin()
     {
-        const TRect r = squareboard::cellRect(game.coinPos());
-        const QPoint p(r.Left + 20, r.Top + 20);
-        pressAndLift(p);
-        return p;
-    }
-    // With the coin grabbed at (20, 20): drag so that its top-left corner is at (px, py), then let go there.
-    void dragTo(int px, int py)
-    {
-        mouse(mouseMove, px + 20, py + 20);
-    }
-    void dropAt(int px, int py)
-    {
-        dragTo(px, py);
-        mouse(mouseUp, px + 20, py + 20);
-    }
-
-    // The coin's picture shows on the screen with its top-left corner at (x, y) (probed at its silver middle).
-    bool coinShownAt(int x, int y) const
-    {
-        return screenPixel(x + 20, y + 20) == spritePixel(host.layers.sprites.coinSprite, 20, 20) &&
-               screenPixel(x + 20, y + 7) == spritePixel(host.layers.sprites.coinSprite, 20, 7);
-    }
-    // Every visible pixel of the sprite shows on the screen with its top-left corner at (x, y), clipped to the board.
-    bool spriteShownAt(const TXBitmap& sprite, int x, int y) const
-    {
-        const QRect board(0, 0, BoardLayers::width, BoardLayers::height);
-        for (int sy = 0; sy < sprite.Height(); ++sy)
-            for (int sx = 0; sx < sprite.Width(); ++sx) {
-                const QRgb p = spritePixel(sprite, sx, sy);
-                if (p != 0xFFFFF3u && board.contains(x + sx, y + sy) && screenPixel(x + sx, y + sy) != p)
-                    return false;
-            }
-        return true;
-    }
-    // Runs the computer's slide that has just started until the timer stops, and answers how many ticks it took.
-    // On every tick before the last: no report yet, `sprite` shown at `start` moved by (dx, dy) pixels per tick, and
-    // only the rectangle spanning its old and new place copied to the screen.
-    int runSlide(const TXBitmap& sprite, const TRect& start, int dx, int dy)
-    {
-        const int stepArea = (40 + std::abs(dx)) * (40 + std::abs(dy));
-        int tick = 0;
-        while (host.timerOn && tick < 1000) {
-            ++tick;
-            areas.clear();
-            game.timerTick();
-            if (!host.timerOn)
-                break;
-            EXPECT_TRUE(host.events.empty()) << tick;
-            EXPECT_TRUE(spriteShownAt(sprite, start.Left + dx * tick, start.Top + dy * tick)) << tick;
-            EXPECT_EQ(areas, std::vector<int>{stepArea}) << tick;
-            if (::testing::Test::HasFailure())
-                break;
-        }
-        return tick;
-    }
-    // Pixels where the screen differs from boardLayer: none once nothing moves.
-    int screenOffBoard() const
-    {
-        int wrong = 0;
-        for (int y = 0; y < BoardLayers::height; ++y)
-            for (int x = 0; x < BoardLayers::width; ++x)
-                wrong += screenPixel(x, y) != (host.layers.boardLayer.image().pixel(x, y) & 0xFFFFFFu);
-        return wrong;
+        const TRect r = squareboard::cellRect(this->game.coinPos());
+        return this->grabAt(r.Left + 20, r.Top + 20);
     }
 };
 

@@ -184,7 +184,7 @@ TEST_F(Game1Board, EachDragStepCopiesOnlyTheOldAndNewPlace)
     EXPECT_EQ(areas, std::vector<int>{43 * 41});
 }
 
-TEST_F(Game1Board, NewGameEndsAnUnfinishedDrag)
+TEST_F(Game1Board, NewGameEndsAnUnfinishedDragOrSlide)
 {
     placeCoin({8, 6});
     grabCoin();
@@ -195,4 +195,15 @@ TEST_F(Game1Board, NewGameEndsAnUnfinishedDrag)
     EXPECT_FALSE(game.drag().trackHit());
     mouse(mouseUp, 320, 220);   // a late release is ignored
     EXPECT_TRUE(host.events.empty());
+
+    game.computerMove();
+    for (int i = 0; i < 5; ++i) game.timerTick();
+    host.scripted = ScriptedRandom({0, 0});
+    game.newGame();
+    EXPECT_FALSE(host.timerOn);
+    const Square start = game.coinPos();
+    game.timerTick();   // a late tick changes nothing
+    EXPECT_TRUE(host.events.empty());
+    EXPECT_EQ(game.coinPos(), start);
+    EXPECT_EQ(screenOffBoard(), 0);   // no frame of the slide left behind
 }

@@ -89,9 +89,7 @@ public:
     QPoint grab(Coin coin)
     {
         const TRect r = Game4::compartmentRect(game.ring()[coin]);
-        const QPoint p(r.Left + 20, r.Top + 20);
-        pressAndLift(p);
-        return p;
+        return grabAt(r.Left + 20, r.Top + 20);
     }
 };
 
@@ -459,7 +457,7 @@ TEST_F(Game4Board, DraggingLeavesARingAndDropsTheCoinUnderItsCentre)
     };
     // Taken 6 pixels right of its centre, the coin keeps that offset from the pointer.
     const TRect at5 = Game4::compartmentRect(5);
-    pressAndLift(QPoint(at5.Left + 26, at5.Top + 20));
+    grabAt(at5.Left + 26, at5.Top + 20);
     EXPECT_EQ(game.drag().stage(), DragCycle::Stage::dragging);
     EXPECT_TRUE(game.drag().trackHit());
     const TRect at8 = Game4::compartmentRect(8);

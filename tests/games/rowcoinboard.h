@@ -43,9 +43,7 @@ public:
     void grabX(int row)
     {
         const TRect r = cell(this->game.rows()[row - 1].x, row);
-        this->mouse(mouseMove, r.Left + 20, r.Top + 20);
-        this->mouse(mouseDown, r.Left + 20, r.Top + 20);
-        this->mouse(mouseMove, r.Left + 20, r.Top + 21);
+        this->grabAt(r.Left + 20, r.Top + 20);
     }
 
     bool oShownAt(int x, int y) const { return this->spriteShownAt(this->host.layers.sprites.coinOSprite, x, y); }

@@ -170,7 +170,7 @@ TYPED_TEST(RowGame, ShuttingEveryOCoinInWinsAndEachRowIsDraggedOnItsOwn)
     EXPECT_TRUE(this->showsOnlyTheCoins());
 }
 
-TYPED_TEST(RowGame, NewGameEndsAnUnfinishedDrag)
+TYPED_TEST(RowGame, NewGameEndsAnUnfinishedDragOrSlide)
 {
     this->placeRows(this->sameRows({3, 9}));
     this->grabX(1);
@@ -182,6 +182,17 @@ TYPED_TEST(RowGame, NewGameEndsAnUnfinishedDrag)
     this->mouse(mouseUp, 320, this->rowTop(1) + 20);   // a late release is ignored
     EXPECT_TRUE(this->host.events.empty());
     EXPECT_EQ(this->game.rows(), this->sameRows({0, 15}));
+
+    this->placeRows(this->sameRows({3, 9}));
+    this->game.computerMove();
+    for (int i = 0; i < 5; ++i) this->game.timerTick();
+    this->host.scripted = ScriptedRandom({0, 0, 0, 0, 0, 0});
+    this->game.newGame();
+    EXPECT_FALSE(this->host.timerOn);
+    this->game.timerTick();   // a late tick changes nothing
+    EXPECT_TRUE(this->host.events.empty());
+    EXPECT_EQ(this->game.rows(), this->sameRows({0, 15}));
+    EXPECT_TRUE(this->showsOnlyTheCoins());   // no frame of the slide left behind
 }
 
 namespace {

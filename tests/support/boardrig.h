@@ -6,8 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <vector>
+
+// Pixels of the whole board where the image differs from `expected(x, y)`.
+template <typename Expected>
+inline int differingPixels(const QImage& image, Expected expected)
+{
+    int wrong = 0;
+    for (int y = 0; y < BoardLayers::height; ++y)
+        for (int x = 0; x < BoardLayers::width; ++x) wrong += (image.pixel(x, y) & 0xFFFFFFu) != expected(x, y);
+    return wrong;
+}
 
 template <typename Game>
 class BoardRig : public ::testing::Test {
@@ -24,8 +35,45 @@ public:   // open to the shared checks of the games' tests
 
     void mouse(MouseKind kind, int x, int y) { game.mouseEvent(MouseRecord{kind, x, y}); }
 
+    // Hover at (x, y), press there and lift the piece with a one-pixel movement down.
+    QPoint grabAt(int x, int y)
+    {
+        mouse(mouseMove, x, y);
+        mouse(mouseDown, x, y);
+        mouse(mouseMove, x, y + 1);
+        return QPoint(x, y);
+    }
+    // With the piece grabbed at offset (20, 20): drag so that its top-left corner is at (px, py), then let go there.
+    void dragTo(int px, int py) { mouse(mouseMove, px + 20, py + 20); }
+    void dropAt(int px, int py)
+    {
+        dragTo(px, py);
+        mouse(mouseUp, px + 20, py + 20);
+    }
+
     QRgb screenPixel(int x, int y) const { return host.screenPixel(x, y); }
     static QRgb spritePixel(const TXBitmap& sprite, int x, int y) { return sprite.image().pixel(x, y) & 0xFFFFFFu; }
+
+    // The coin's picture shows on the screen with its top-left corner at (x, y) (probed at its silver middle and
+    // near its top, so that a coin partly covered still counts as elsewhere).
+    bool coinShownAt(int x, int y) const
+    {
+        const TXBitmap& coin = host.layers.sprites.coinSprite;
+        return screenPixel(x + 20, y + 20) == spritePixel(coin, 20, 20) &&
+               screenPixel(x + 20, y + 7) == spritePixel(coin, 20, 7);
+    }
+    // Every visible pixel of the sprite shows on the screen with its top-left corner at (x, y), clipped to the board.
+    bool spriteShownAt(const TXBitmap& sprite, int x, int y) const
+    {
+        const QRect board(0, 0, BoardLayers::width, BoardLayers::height);
+        for (int sy = 0; sy < sprite.Height(); ++sy)
+            for (int sx = 0; sx < sprite.Width(); ++sx) {
+                const QRgb p = spritePixel(sprite, sx, sy);
+                if (p != keyColourPixel && board.contains(x + sx, y + sy) && screenPixel(x + sx, y + sy) != p)
+                    return false;
+            }
+        return true;
+    }
 
     // Pixels of the rectangle where the screen differs from the layer.
     int screenOff(const TXBitmap& layer, const TRect& r) const
@@ -56,6 +104,21 @@ public:   // open to the shared checks of the games' tests
                 break;
         }
         return tick;
+    }
+
+    // Runs the computer's slide that has just started until the timer stops, and answers how many ticks it took.
+    // On every tick before the last: no report yet, `sprite` shown at `start` moved by (dx, dy) pixels per tick, and
+    // only the rectangle spanning its old and new place copied to the screen.
+    int runSlide(const TXBitmap& sprite, const TRect& start, int dx, int dy)
+    {
+        const int stepArea = (40 + std::abs(dx)) * (40 + std::abs(dy));
+        return tickByTick([&](int tick) {
+            if (!host.timerOn)
+                return;   // the landing is the caller's to check
+            ASSERT_TRUE(host.events.empty());
+            ASSERT_TRUE(spriteShownAt(sprite, start.Left + dx * tick, start.Top + dy * tick));
+            ASSERT_EQ(areas, std::vector<int>{stepArea});
+        });
     }
 
     static constexpr TRect wholeBoard{0, 0, BoardLayers::width, BoardLayers::height};

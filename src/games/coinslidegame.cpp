@@ -1,0 +1,123 @@
+// Games 7 and 8: coins on one row of 16 squares, dragged left by the player along their track and slid left by the computer.
+#include "games/coinslidegame.h"
+
+#include "control/boardlayers.h"
+
+CoinSlideGame::CoinSlideGame(GameHost& host) : DragPieces(host), m_drag(host, *this) {}
+
+TRect CoinSlideGame::squareRect(int square)
+{
+    return row.rowCellRect(square, 1);
+}
+
+std::optional<int> CoinSlideGame::squareAt(int x, int y)
+{
+    const std::optional<RowCell> cell = row.rowHitCell(x, y);
+    if (!cell)
+        return std::nullopt;
+    return cell->column;
+}
+
+const Sprites& CoinSlideGame::sprites() const
+{
+    return m_host.board().sprites;
+}
+
+void CoinSlideGame::eraseSquare(int square)
+{
+    row.rowClearCell(layers(), square, 1);
+}
+
+void CoinSlideGame::placeCoin(int square, const TXBitmap& sprite)
+{
+    row.rowDrawSprite(layers(), square, 1, sprite);
+}
+
+void CoinSlideGame::showNewPosition()
+{
+    m_drag.reset();
+    m_slide.cancel(m_host);
+    for (int square = 0; square < grid::columns; ++square) eraseSquare(square);
+    for (int slot = firstSlot(); slot <= lastSlot(); ++slot)
+        if (squareOf(slot) >= 0)
+            placeCoin(squareOf(slot), spriteOf(slot));
+    layers().showChanges();
+}
+
+void CoinSlideGame::computerMove()
+{
+    const Move move = chooseMove();
+    if (move.slot == 0)
+        return;   // a final position: the controller never asks, and there is nothing to slide
+    m_move = move;
+    const TXBitmap& sprite = spriteOf(move.slot);
+    // The coin leaves boardLayer now but stays on the screen until the first tick moves it.
+    eraseSquare(move.from);
+    m_slide.start(m_host, squareRect(move.from), -1, 0, sprite);
+}
+
+void CoinSlideGame::timerTick()
+{
+    m_slide.tick(
+        m_host, [this](const TRect& r) { return arrived(r, m_move.to); }, [this] { makeMove(m_move); });
+}
+
+void CoinSlideGame::mouseEvent(const MouseRecord& mouse)
+{
+    m_drag.mouseEvent(mouse);
+}
+
+Segment CoinSlideGame::track(int slot) const
+{
+    const int left = leftOf(slot);
+    const TRect r = squareRect(squareOf(slot));
+    return {r.Left + 15, r.Top, left >= 0 ? squareRect(left).Left + 25 : -15, r.Top};
+}
+
+std::optional<int> CoinSlideGame::pieceAt(int x, int y) const
+{
+    const std::optional<int> square = squareAt(x, y);
+    if (!square)
+        return std::nullopt;
+    for (int slot = firstSlot(); slot <= lastSlot(); ++slot)
+        if (squareOf(slot) == *square)
+            return slot;
+    return std::nullopt;
+}
+
+TRect CoinSlideGame::pieceRect(int slot) const
+{
+    return squareRect(squareOf(slot));
+}
+
+const TXBitmap& CoinSlideGame::pieceSprite(int slot) const
+{
+    return spriteOf(slot);
+}
+
+bool CoinSlideGame::onTrack(int slot, int x, int y) const
+{
+    return nearSegment(x, y, track(slot), trackRadius);
+}
+
+void CoinSlideGame::clearSquareOf(int slot)
+{
+    eraseSquare(squareOf(slot));
+}
+
+void CoinSlideGame::liftPiece(int slot)
+{
+    // The ring shows at once, even while the pointer is still off the track.
+    DragPieces::liftPiece(slot);
+    layers().showChanges();
+}
+
+bool CoinSlideGame::dropPiece(int slot, int cx, int cy)
+{
+    const std::optional<int> square = squareAt(cx, cy);
+    const int from = squareOf(slot);
+    if (!square || *square == from || !makeMove(Move{slot, from, *square}))
+        return false;
+    layers().addDirtyRect(squareRect(*square));
+    return true;
+}
