@@ -12,52 +12,26 @@
 
 namespace {
 
-// The reference: what a redraw of the whole board on every step would cost at the least.
-void BM_WholeSceneToScreen(benchmark::State& state)
-{
-    BenchHost host;
-    squareboard::paintSquareBoard(host.layers);
-    for (auto _ : state) host.layers.showWholeScene();
-}
-
-// The computer's move from the position `place` sets, started again whenever it arrives.
-template <typename Game, typename Place>
-void slideTicks(benchmark::State& state, Place place)
-{
-    BenchHost host;
-    Game game(host);
-    game.paintGame();
-    for (auto _ : state) {
-        if (!host.timerOn) {
-            state.PauseTiming();
-            place(game);
-            game.computerMove();
-            state.ResumeTiming();
-        }
-        game.timerTick();
-    }
-}
-
 void BM_Game1SlideTick(benchmark::State& state)
 {
-    slideTicks<Game1>(state, [](Game1& game) { game.setCoinPos({15, 0}); });   // fifteen squares left
+    computerMoveTicks<Game1>(state, [](Game1& game) { game.setCoinPos({15, 0}); });   // fifteen squares left
 }
 
 void BM_Game2SlideTick(benchmark::State& state)
 {
-    slideTicks<Game2>(state, [](Game2& game) { game.setCoinPos({11, 11}); });   // eleven squares down the diagonal
+    computerMoveTicks<Game2>(state, [](Game2& game) { game.setCoinPos({11, 11}); });   // eleven squares down the diagonal
 }
 
 void BM_Game3SlideTick(benchmark::State& state)
 {
     // Gaps 15 and 2: thirteen squares right.
-    slideTicks<Game3>(state, [](Game3& game) { game.setRows({{{0, 15}, {0, 2}}}); });
+    computerMoveTicks<Game3>(state, [](Game3& game) { game.setRows({{{0, 15}, {0, 2}}}); });
 }
 
 void BM_Game5SlideTick(benchmark::State& state)
 {
     // Heaps 14, 1, 0: row 1's heap goes to 1, thirteen squares right.
-    slideTicks<Game5>(state, [](Game5& game) { game.setRows({{{0, 15}, {0, 2}, {0, 1}}}); });
+    computerMoveTicks<Game5>(state, [](Game5& game) { game.setRows({{{0, 15}, {0, 2}, {0, 1}}}); });
 }
 
 // Games 7 and 8: the coin furthest right slides or is dragged across the row.
@@ -81,12 +55,12 @@ game7rules::Position goldenRow()
 
 void BM_Game6SlideTick(benchmark::State& state)
 {
-    slideTicks<Game6>(state, placeRow<Game6>(game6rules::fromCoins({0, 15})));   // fourteen squares left
+    computerMoveTicks<Game6>(state, placeRow<Game6>(game6rules::fromCoins({0, 15})));   // fourteen squares left
 }
 
 void BM_Game7SlideTick(benchmark::State& state)
 {
-    slideTicks<Game7>(state, placeRow<Game7>(goldenRow()));   // the golden coin goes next to the other one
+    computerMoveTicks<Game7>(state, placeRow<Game7>(goldenRow()));   // the golden coin goes next to the other one
 }
 
 // The piece that `place` puts on the board and answers the square of, grabbed and dragged (dx, dy) per step.
@@ -155,7 +129,7 @@ void BM_Game7DragStep(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_WholeSceneToScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(wholeSceneToScreen<Game1>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game1SlideTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game2SlideTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game3SlideTick)->Unit(benchmark::kMicrosecond);

@@ -9,14 +9,6 @@ namespace {
 
 constexpr Game8::Cans fullRow = 0xFFFF;
 
-void BM_Game8WholeSceneToScreen(benchmark::State& state)
-{
-    BenchHost host;
-    Game8 game(host);
-    game.paintGame();
-    for (auto _ : state) host.layers.showWholeScene();
-}
-
 // Every tick of a whole flight in turn: the rise, the hit, the wait, the vanishing, the return.
 void BM_Game8FlightTick(benchmark::State& state)
 {
@@ -41,18 +33,7 @@ void BM_Game8FlightTick(benchmark::State& state)
 // Every tick of the computer's move in turn, the outlining and the removal among them.
 void BM_Game8ComputerTick(benchmark::State& state)
 {
-    BenchHost host;
-    Game8 game(host);
-    game.paintGame();
-    for (auto _ : state) {
-        if (!host.timerOn) {
-            state.PauseTiming();
-            game.placeCans(fullRow);
-            game.computerMove();
-            state.ResumeTiming();
-        }
-        game.timerTick();
-    }
+    computerMoveTicks<Game8>(state, [](Game8& game) { game.placeCans(fullRow); });
 }
 
 // The heaviest single step: the pointer moves to another can, so the whole row of outlines is redrawn.
@@ -87,7 +68,7 @@ void BM_Game8DragStep(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_Game8WholeSceneToScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(wholeSceneToScreen<Game8>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game8FlightTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game8ComputerTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game8HoverStep)->Unit(benchmark::kMicrosecond);

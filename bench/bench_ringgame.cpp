@@ -12,29 +12,10 @@ namespace {
 
 using namespace game4rules;
 
-// The reference: what a redraw of the whole board on every step would cost at the least.
-void BM_RingSceneToScreen(benchmark::State& state)
-{
-    BenchHost host;
-    Game4 game(host);
-    game.paintGame();
-    for (auto _ : state) host.layers.showWholeScene();
-}
-
 void BM_Game4RingTick(benchmark::State& state)
 {
-    BenchHost host;
-    Game4 game(host);
-    game.paintGame();
-    for (auto _ : state) {
-        if (!host.timerOn) {
-            state.PauseTiming();
-            game.setRing({0, 1, 2, 20});   // d1 0 < d2 3: O2 runs 45 degrees clockwise
-            game.computerMove();
-            state.ResumeTiming();
-        }
-        game.timerTick();
-    }
+    // d1 0 < d2 3: O2 runs 45 degrees clockwise
+    computerMoveTicks<Game4>(state, [](Game4& game) { game.setRing({0, 1, 2, 20}); });
 }
 
 void BM_Game4DragStep(benchmark::State& state)
@@ -58,6 +39,6 @@ void BM_Game4DragStep(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_RingSceneToScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(wholeSceneToScreen<Game4>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game4RingTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game4DragStep)->Unit(benchmark::kMicrosecond);

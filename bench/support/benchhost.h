@@ -5,6 +5,8 @@
 #include "control/gamemodule.h"
 #include "control/random.h"
 
+#include <benchmark/benchmark.h>
+
 class BenchHost : public GameHost {
 public:
     BenchHost() { makeSprites(layers.sprites); layers.setScreen(&screen); }
@@ -29,4 +31,32 @@ inline void pressAndLift(GameModule& game, int x, int y)
     game.mouseEvent({mouseMove, x, y});
     game.mouseEvent({mouseDown, x, y});
     game.mouseEvent({mouseMove, x, y + 1});
+}
+
+// The reference each game's figures are read against: the whole scene copied to the screen, as a full redraw would.
+template <typename Game>
+void wholeSceneToScreen(benchmark::State& state)
+{
+    BenchHost host;
+    Game game(host);
+    game.paintGame();
+    for (auto _ : state) host.layers.showWholeScene();
+}
+
+// Every tick of the computer's move in turn, the move started again from the position `place` sets when it ends.
+template <typename Game, typename Place>
+void computerMoveTicks(benchmark::State& state, Place place)
+{
+    BenchHost host;
+    Game game(host);
+    game.paintGame();
+    for (auto _ : state) {
+        if (!host.timerOn) {
+            state.PauseTiming();
+            place(game);
+            game.computerMove();
+            state.ResumeTiming();
+        }
+        game.timerTick();
+    }
 }
