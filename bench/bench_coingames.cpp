@@ -65,20 +65,9 @@ void BM_Game7SlideTick(benchmark::State& state)
 
 // The piece that `place` puts on the board and answers the square of, grabbed and dragged (dx, dy) per step.
 template <typename Game, typename Place>
-void dragSteps(benchmark::State& state, Place place, int dx, int dy)
+void straightDragSteps(benchmark::State& state, Place place, int dx, int dy)
 {
-    BenchHost host;
-    Game game(host);
-    game.paintGame();
-    const TRect r = place(game);
-    const int x = r.Left + 20;
-    const int y = r.Top + 20;
-    pressAndLift(game, x, y);
-    int step = 0;
-    for (auto _ : state) {
-        step = (step + 1) % 100;
-        game.mouseEvent({mouseMove, x + dx * step, y + dy * step});
-    }
+    dragSteps<Game>(state, place, 100, [dx, dy](int x, int y, int step) { return std::pair{x + dx * step, y + dy * step}; });
 }
 
 template <typename Game>
@@ -90,12 +79,12 @@ TRect placeCoin(Game& game, Square at)
 
 void BM_Game1DragStep(benchmark::State& state)
 {
-    dragSteps<Game1>(state, [](Game1& game) { return placeCoin(game, {12, 8}); }, -3, 0);
+    straightDragSteps<Game1>(state, [](Game1& game) { return placeCoin(game, {12, 8}); }, -3, 0);
 }
 
 void BM_Game2DragStep(benchmark::State& state)
 {
-    dragSteps<Game2>(state, [](Game2& game) { return placeCoin(game, {12, 10}); }, -3, 3);
+    straightDragSteps<Game2>(state, [](Game2& game) { return placeCoin(game, {12, 10}); }, -3, 3);
 }
 
 void BM_Game3DragStep(benchmark::State& state)
@@ -105,7 +94,7 @@ void BM_Game3DragStep(benchmark::State& state)
         game.setRows({{{0, 15}, {0, 15}}});
         return game.board().rowCellRect(15, 2);
     };
-    dragSteps<Game3>(state, place, -3, 0);
+    straightDragSteps<Game3>(state, place, -3, 0);
 }
 
 void BM_Game5DragStep(benchmark::State& state)
@@ -114,17 +103,17 @@ void BM_Game5DragStep(benchmark::State& state)
         game.setRows({{{0, 15}, {0, 15}, {0, 15}}});
         return game.board().rowCellRect(15, 3);
     };
-    dragSteps<Game5>(state, place, -3, 0);
+    straightDragSteps<Game5>(state, place, -3, 0);
 }
 
 void BM_Game6DragStep(benchmark::State& state)
 {
-    dragSteps<Game6>(state, placeRow<Game6>(game6rules::fromCoins({0, 15})), -3, 0);
+    straightDragSteps<Game6>(state, placeRow<Game6>(game6rules::fromCoins({0, 15})), -3, 0);
 }
 
 void BM_Game7DragStep(benchmark::State& state)
 {
-    dragSteps<Game7>(state, placeRow<Game7>(goldenRow()), -3, 0);
+    straightDragSteps<Game7>(state, placeRow<Game7>(goldenRow()), -3, 0);
 }
 
 } // namespace

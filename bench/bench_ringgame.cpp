@@ -20,21 +20,15 @@ void BM_Game4RingTick(benchmark::State& state)
 
 void BM_Game4DragStep(benchmark::State& state)
 {
-    BenchHost host;
-    Game4 game(host);
-    game.paintGame();
-    game.setRing({0, 2, 20, 22});   // X2 free from 1 to 19
-    const TRect r = Game4::compartmentRect(2);
-    const int x = r.Left + 20;
-    const int y = r.Top + 20;
-    pressAndLift(game, x, y);
-    int step = 0;
-    for (auto _ : state) {
-        // Round the ring from 30 to 270 degrees, two degrees a step.
-        step = (step + 1) % 120;
+    const auto place = [](Game4& game) {
+        game.setRing({0, 2, 20, 22});   // X2 free from 1 to 19
+        return Game4::compartmentRect(2);
+    };
+    // Round the ring from 30 to 270 degrees, two degrees a step.
+    dragSteps<Game4>(state, place, 120, [](int, int, int step) {
         const double a = (30 + 2 * step) * std::numbers::pi / 180;
-        game.mouseEvent({mouseMove, int(std::lround(320 + 205 * std::cos(a))), int(std::lround(240 + 205 * std::sin(a)))});
-    }
+        return std::pair{int(std::lround(320 + 205 * std::cos(a))), int(std::lround(240 + 205 * std::sin(a)))};
+    });
 }
 
 } // namespace

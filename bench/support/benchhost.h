@@ -60,3 +60,23 @@ void computerMoveTicks(benchmark::State& state, Place place)
         game.timerTick();
     }
 }
+
+// A drag under way: the piece `place` puts on the board (answering its square) is grabbed in its middle, then every
+// iteration moves the pointer to `pointerAt(x, y, step)`, with x, y the grab point and step running through 1..period-1, 0.
+template <typename Game, typename Place, typename PointerAt>
+void dragSteps(benchmark::State& state, Place place, int period, PointerAt pointerAt)
+{
+    BenchHost host;
+    Game game(host);
+    game.paintGame();
+    const TRect r = place(game);
+    const int x = r.Left + 20;
+    const int y = r.Top + 20;
+    pressAndLift(game, x, y);
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % period;
+        const auto [px, py] = pointerAt(x, y, step);
+        game.mouseEvent({mouseMove, px, py});
+    }
+}
