@@ -3,7 +3,6 @@
 
 #include "graphics/fonts.h"
 
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -11,14 +10,6 @@
 namespace {
 
 constexpr TRect wholeBoard{0, 0, BoardLayers::width, BoardLayers::height};
-
-void writeText(TXBitmap& bitmap, const QFont& font, const QColor& colour, int x, int y, const QString& text)
-{
-    QPainter painter(&bitmap.image());
-    painter.setFont(font);
-    painter.setPen(colour);
-    painter.drawText(QRect(x, y, bitmap.Width() * 2, bitmap.Height() * 2), Qt::AlignLeft | Qt::AlignTop, text);
-}
 
 // Each sprite but the lettered coins is drawn three times larger and shrunk, for smooth edges.
 template <typename Paint>
@@ -66,9 +57,9 @@ void coinBase(TXBitmap& b)
 // a light letter on a black shadow a tenth of the disc to its right.
 void coinLetter(TXBitmap& b, int x, int y, int size, const QString& letter)
 {
-    const QFont font = fontByCellHeight(QStringLiteral("Arial"), size, true);
-    writeText(b, font, Qt::black, x + size / 6 + size / 10, y, letter);
-    writeText(b, font, QColor(240, 240, 240), x + size / 6, y, letter);
+    const QRawFont face = letteringFace(size, true);
+    drawLettering(b.image(), face, Qt::black, x + size / 6 + size / 10, y, letter);
+    drawLettering(b.image(), face, QColor(240, 240, 240), x + size / 6, y, letter);
 }
 
 // The plain coin with a shadowed letter on it.
@@ -121,10 +112,10 @@ void makeSprites(Sprites& s)
 
     paintLarge(s.goldCoinSprite, 40, 40, [](TXBitmap& b) {
         spriteDisc(b, rgbColor(128, 128, 128), rgbColor(255, 176, 0));
-        const QFont font = fontByCellHeight(QStringLiteral("Arial"), 80, true);
+        const QRawFont face = letteringFace(80, true);
         const QString euro(QChar(0x20AC));
-        writeText(b, font, Qt::black, 40, 23, euro);
-        writeText(b, font, QColor(192, 96, 0), 34, 20, euro);
+        drawLettering(b.image(), face, Qt::black, 40, 23, euro);
+        drawLettering(b.image(), face, QColor(192, 96, 0), 34, 20, euro);
     });
 
     paintLarge(s.canSprite, 40, 60, [](TXBitmap& b) {

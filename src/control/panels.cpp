@@ -184,13 +184,9 @@ void paintWelcome(BoardLayers& board)
 {
     TXBitmap& scene = board.sceneLayer;
     FillRect(scene, TRect{0, 0, scene.Width(), scene.Height()}, pixelWord(255, 255, 240));
-    {
-        QPainter p(&scene.image());
-        p.setFont(fontByCellHeight(QStringLiteral("Arial"), 50, false));
-        p.setPen(QColor(192, 192, 192));
-        p.drawText(QRect(250, 25, 1000, 100), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("select game"));
-        p.drawText(QRect(375, 350, 1000, 100), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("name"));
-    }
+    const QRawFont face = letteringFace(50, false);
+    drawLettering(scene.image(), face, QColor(192, 192, 192), 250, 25, QStringLiteral("select game"));
+    drawLettering(scene.image(), face, QColor(192, 192, 192), 375, 350, QStringLiteral("name"));
     drawArrow(scene, arrows::welcomeStyle, arrows::toGameButtons);
     drawArrow(scene, arrows::welcomeStyle, arrows::toNameBox);
     const Sprites& s = board.sprites;

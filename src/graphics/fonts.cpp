@@ -1,7 +1,9 @@
 // The program's fonts: "Arial" and "MS Sans Serif" by character height or by cell height, on free faces.
 #include "graphics/fonts.h"
 
-#include <QRawFont>
+#include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -16,21 +18,38 @@ const QString& installedFamily()
     return family;
 }
 
+// A size of each weight that the windows use anyway (labels and the game text), so reaching the face through it
+// loads nothing extra.
+QRawFont sharedFace(bool bold)
+{
+    return QRawFont::fromFont(fontByHeight(QString(), 13, bold));
+}
+
 // Cell height per pixel of character height, from the face's own ascent and descent (a scalable face scales
-// linearly). The face is reached through a size the windows use anyway; resizing a raw font reuses its face
-// without a new font search.
+// linearly). Resizing a raw font reuses its face without a new font search.
+double measureCellPerPixel(bool bold)
+{
+    constexpr int measuredPixels = 100;
+    QRawFont face = sharedFace(bold);
+    face.setPixelSize(measuredPixels);
+    const double measured = (face.ascent() + face.descent()) / measuredPixels;
+    return measured > 0 ? measured : 1.0;
+}
+
 double cellPerPixel(bool bold)
 {
-    static double ratios[2] = {0, 0};  // regular, bold; 0 until measured
-    double& ratio = ratios[bold ? 1 : 0];
-    if (ratio == 0) {
-        constexpr int measuredPixels = 100;
-        QRawFont face = QRawFont::fromFont(fontByHeight(QString(), 13, bold));
-        face.setPixelSize(measuredPixels);
-        const double measured = (face.ascent() + face.descent()) / measuredPixels;
-        ratio = measured > 0 ? measured : 1.0;
+    // Measured once per weight; safe when pictures are drawn off the main thread.
+    if (bold) {
+        static const double ratio = measureCellPerPixel(true);
+        return ratio;
     }
+    static const double ratio = measureCellPerPixel(false);
     return ratio;
+}
+
+int pixelsForCell(int cellPixels, bool bold)
+{
+    return std::max(1, int(std::lround(cellPixels / cellPerPixel(bold))));
 }
 
 } // namespace
@@ -45,5 +64,33 @@ QFont fontByHeight(const QString&, int pixels, bool bold)
 
 QFont fontByCellHeight(const QString& family, int pixels, bool bold)
 {
-    return fontByHeight(family, int(std::lround(pixels / cellPerPixel(bold))), bold);
+    return fontByHeight(family, pixelsForCell(pixels, bold), bold);
+}
+
+QRawFont letteringFace(int cellPixels, bool bold)
+{
+    QRawFont face = sharedFace(bold);
+    face.setPixelSize(pixelsForCell(cellPixels, bold));
+    return face;
+}
+
+void drawLettering(QImage& image, const QRawFont& face, const QColor& colour, int x, int y, const QString& text)
+{
+    const QList<quint32> glyphs = face.glyphIndexesForString(text);
+    // Kerned, as the text layout of a QFont places them.
+    const QList<QPointF> advances = face.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    QPointF pen(x, y + face.ascent());
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        positions.append(pen);
+        pen.rx() += advances.value(i).x();
+    }
+    QGlyphRun run;
+    run.setRawFont(face);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    QPainter painter(&image);
+    painter.setPen(colour);
+    painter.drawGlyphRun(QPointF(0, 0), run);
 }

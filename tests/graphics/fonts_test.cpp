@@ -5,6 +5,8 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 
 #include <cmath>
 
@@ -36,5 +38,41 @@ TEST(Fonts, CellHeightPicksTheSizeWhoseCellComesNearest)
             EXPECT_LE(offBy(size), offBy(size + 1)) << cell << (bold ? " bold" : "");
             EXPECT_EQ(font.bold(), bold);
         }
+    }
+}
+
+// Lettering drawn from a resized face gives exactly the pixels of the QFont of the same size drawn by the painter:
+// the picture texts the program draws, a kerned pair and a glyph outside Latin-1, in both weights.
+TEST(Fonts, LetteringMatchesThePaintersTextPixelForPixel)
+{
+    struct Case {
+        int cell;
+        bool bold;
+        QString text;
+        QColor colour;
+        int x, y;
+    };
+    const Case cases[] = {
+        {30, true, QStringLiteral("O"), Qt::black, 15, 5},
+        {30, true, QStringLiteral("X"), QColor(240, 240, 240), 10, 5},
+        {80, true, QString(QChar(0x20AC)), QColor(192, 96, 0), 34, 20},
+        {50, false, QStringLiteral("select game"), QColor(192, 192, 192), 25, 25},
+        {50, false, QStringLiteral("AVATAR Ty, name"), QColor(192, 192, 192), 3, 40},
+        {9, true, QStringLiteral("WAVE"), Qt::black, 0, 0},
+    };
+    for (const Case& c : cases) {
+        QImage background(420, 160, QImage::Format_RGB32);
+        background.fill(QColor(255, 255, 240));
+        QImage painted = background.copy(), lettered = background.copy();
+        {
+            QPainter p(&painted);
+            p.setFont(fontByCellHeight(QStringLiteral("Arial"), c.cell, c.bold));
+            p.setPen(c.colour);
+            p.drawText(QRect(c.x, c.y, 1000, 200), Qt::AlignLeft | Qt::AlignTop, c.text);
+        }
+        drawLettering(lettered, letteringFace(c.cell, c.bold), c.colour, c.x, c.y, c.text);
+        EXPECT_NE(painted, background) << c.text.toStdString();
+        EXPECT_EQ(lettered, painted) << c.text.toStdString() << " cell " << c.cell;
+        EXPECT_EQ(letteringFace(c.cell, c.bold).pixelSize(), fontByCellHeight(QString(), c.cell, c.bold).pixelSize());
     }
 }
