@@ -188,6 +188,9 @@ FileStatus PlayerStore::saveHallOfFame() const
     // Unbuffered, so that a full disk fails the write itself: a buffered QSaveFile only reaches the disk
     // inside commit(), which then loses the error and renames a short file over the old one.
     QSaveFile file(m_fileName);
+    // A score file that may be written in a folder that may not (a shared one, as games keep under /var/games)
+    // is written in place rather than not at all; there a failure part-way can leave a short file.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failure(file.errorString());
     for (qint64 done = 0; done < data.size();) {

@@ -259,6 +259,29 @@ TEST_F(HallOfFameFile, FailedSaveKeepsOldFileAndNamesIt)
     EXPECT_EQ(readFile(), old);
 }
 
+// A writable score file in a folder that may not be written (shared scores, as under /var/games) is saved in
+// place, not refused.
+TEST_F(HallOfFameFile, WritableFileInReadOnlyFolderIsSavedInPlace)
+{
+    writeFile(bytesOf({makeRecord("keep", 7)}));
+    ASSERT_EQ(chmod(QFile::encodeName(path()).constData(), 0666), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+    const bool saved = runUnprivileged([&] {
+        PlayerStore store(path());
+        if (!store.loadHallOfFame().ok) return false;
+        store.storePlayer("new", "", 9, 0);
+        return store.saveHallOfFame().ok;
+    });
+    chmod(QFile::encodeName(dir.path()).constData(), 0700);
+    EXPECT_TRUE(saved);
+    PlayerStore reread(path());
+    ASSERT_TRUE(reread.loadHallOfFame().ok);
+    EXPECT_EQ(reread.playerCount(), 2);
+    EXPECT_EQ(reread.findPlayerLevels("new"), 9u);
+    EXPECT_EQ(reread.findPlayerLevels("keep"), 7u);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"NimScores"});
+}
+
 TEST_F(HallOfFameFile, UnreadableFileIsNeverOverwritten)
 {
     const QByteArray old = bytesOf({makeRecord("keep", 7)});
