@@ -73,6 +73,9 @@ void Game0::newGame()
     }
     m_host.board().showChanges();
     m_selecting = false;
+    // Otherwise the hand would stay over empty board until the pointer next leaves a block.
+    if (m_over)
+        m_host.setBoardCursor(Qt::ArrowCursor);
     m_over.reset();
     m_blocksToRemove = 0;
     m_animTick = 0;

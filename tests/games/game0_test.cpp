@@ -121,6 +121,17 @@ TEST_F(Game0Board, PressOnBottomBlockCrossesAllAndReleaseRemovesThem)
     EXPECT_FALSE(game.selecting());
 }
 
+// A new game started from the keyboard while the pointer rests on a block leaves no hand over the empty board.
+TEST_F(Game0Board, NewGameUnderTheHandGivesTheArrowBack)
+{
+    start(4, 4);
+    mouse(mouseMove, 270, 470);
+    ASSERT_EQ(host.cursor, Qt::PointingHandCursor);
+    start(4, 4);
+    mouse(mouseMove, 50, 50);
+    EXPECT_EQ(host.cursor, Qt::ArrowCursor);
+}
+
 TEST_F(Game0Board, OnlyTheInnerBandOfABlockResponds)
 {
     start(4, 4);
