@@ -192,6 +192,10 @@ void TForm1::createControls()
     stopBtn = makeButton(this, QStringLiteral("menu"), QRect(784, 648, 65, 33),
                          fontByHeight(QStringLiteral("Arial"), 16, true), QColor(255, 0, 0), false);
 
+    // "help" and "menu" are the window's tab stops; the boxes and "start" take the focus by a click or by the game.
+    BitBtn1->setFocusPolicy(Qt::StrongFocus);
+    stopBtn->setFocusPolicy(Qt::StrongFocus);
+
     connect(actionBtn, &QPushButton::clicked, this, [this] { controllerEvent(evAction); });
     connect(compstartBtn, &QPushButton::clicked, this, [this] { controllerEvent(evComputerFirst); });
     connect(stopBtn, &QPushButton::clicked, this, [this] { controllerEvent(evMenu); });
@@ -368,7 +372,8 @@ bool TForm1::keyFilter(QObject* watched, QKeyEvent* key)
         controllerEvent(evNameEntered);
         return true;
     }
-    if (key->key() == Qt::Key_Backspace)
+    // Backspace edits; Tab moves the focus on and types nothing.
+    if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
         return false;
     const QString text = key->text();
     // Keys that type nothing (cursor keys, Delete, Home ...) are editing, not characters.

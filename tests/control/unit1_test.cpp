@@ -172,6 +172,25 @@ TEST_F(MainWindow, KeyFilterKeepsNamesToLettersAndDigits)
     EXPECT_EQ(form->passwordEdit->text(), "9xY");
 }
 
+// Tab leaves a box for the window's two tab stops, "menu" and "help", and types nothing.
+TEST_F(MainWindow, TabMovesBetweenMenuAndHelpOnly)
+{
+    typeName("ab");
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->stopBtn);
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtn1);
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->stopBtn);
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtn1);
+    EXPECT_EQ(form->namebox->currentText(), "ab");
+    typePassword("x");
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->stopBtn);
+    EXPECT_EQ(form->passwordEdit->text(), "x");
+}
+
 TEST_F(MainWindow, NameNeverStartsWithADigitWhateverTheEdit)
 {
     typeName("a1");

@@ -68,3 +68,15 @@ TEST(ButtonsE2E, EnterAfterTheNameStartsTheGame)
     s.key("Return");
     EXPECT_TRUE(s.waitForMessage("move or let computer do 1st move", blue));
 }
+
+TEST(ButtonsE2E, TabLeavesTheNameBoxForMenuAndHelp)
+{
+    Session s;
+    s.click(namebox);
+    s.type("ab");
+    ASSERT_TRUE(s.otherWindow().isNull());
+    s.key("Tab");   // to "menu"
+    s.key("Tab");   // to "help"
+    s.key("Return");
+    EXPECT_TRUE(s.waitFor("the help window", [&] { return !s.otherWindow().isNull(); }));
+}
