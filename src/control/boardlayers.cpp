@@ -57,7 +57,7 @@ void coinBase(TXBitmap& b)
 // a light letter on a black shadow a tenth of the disc to its right.
 void coinLetter(TXBitmap& b, int x, int y, int size, const QString& letter)
 {
-    const QRawFont face = letteringFace(size, true);
+    const QRawFont face = letteringByCellHeight(size, true);
     drawLettering(b.image(), face, Qt::black, x + size / 6 + size / 10, y, letter);
     drawLettering(b.image(), face, QColor(240, 240, 240), x + size / 6, y, letter);
 }
@@ -112,7 +112,7 @@ void makeSprites(Sprites& s)
 
     paintLarge(s.goldCoinSprite, 40, 40, [](TXBitmap& b) {
         spriteDisc(b, rgbColor(128, 128, 128), rgbColor(255, 176, 0));
-        const QRawFont face = letteringFace(80, true);
+        const QRawFont face = letteringByCellHeight(80, true);
         const QString euro(QChar(0x20AC));
         drawLettering(b.image(), face, Qt::black, 40, 23, euro);
         drawLettering(b.image(), face, QColor(192, 96, 0), 34, 20, euro);

@@ -163,20 +163,21 @@ QStringList gameTextLines(int number)
     return out;
 }
 
-void paintGameText(QPainter& p, const QSize& size, int number)
+QRawFont gameTextFace()
+{
+    return letteringByHeight(13, false);
+}
+
+void paintGameText(QPainter& p, const QSize& size, int number, const QRawFont& face)
 {
     p.save();
     p.fillRect(QRect(QPoint(0, 0), size), textBackground);
     p.setPen(QPen(QColor(192, 0, 0), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(0, 0, size.width() - 1, size.height() - 1);
-    p.setFont(fontByHeight(QStringLiteral("Arial"), 13, false));
-    p.setPen(Qt::black);
-    p.setBackground(textBackground);
-    p.setBackgroundMode(Qt::OpaqueMode);
+    // Black on the box's own background: the lines never reach the frame.
     const QStringList lines = gameTextLines(number);
-    for (int k = 0; k < lines.size(); ++k)
-        p.drawText(QRect(20, 5 + 16 * k, size.width() * 4, 40), Qt::AlignLeft | Qt::AlignTop, lines[k]);
+    for (int k = 0; k < lines.size(); ++k) drawLettering(p, face, Qt::black, 20, 5 + 16 * k, lines[k]);
     p.restore();
 }
 
@@ -184,7 +185,7 @@ void paintWelcome(BoardLayers& board)
 {
     TXBitmap& scene = board.sceneLayer;
     FillRect(scene, TRect{0, 0, scene.Width(), scene.Height()}, pixelWord(255, 255, 240));
-    const QRawFont face = letteringFace(50, false);
+    const QRawFont face = letteringByCellHeight(50, false);
     drawLettering(scene.image(), face, QColor(192, 192, 192), 250, 25, QStringLiteral("select game"));
     drawLettering(scene.image(), face, QColor(192, 192, 192), 375, 350, QStringLiteral("name"));
     drawArrow(scene, arrows::welcomeStyle, arrows::toGameButtons);

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRawFont>
 #include <QStringList>
 
 #include <array>
@@ -49,7 +50,9 @@ void paintDirections(TXBitmap& directionLayer, int gameIndex);
 const QStringList& infoboxLines();
 // The lines of group `number` as paintGameText writes them.
 QStringList gameTextLines(int number);
-void paintGameText(QPainter& painter, const QSize& boxSize, int number);
+// The face the game text is written with ("Arial" 13), to be kept by the caller for its glyphs.
+QRawFont gameTextFace();
+void paintGameText(QPainter& painter, const QSize& boxSize, int number, const QRawFont& face);
 
 // The welcome picture on sceneLayer; the caller has the board repainted.
 void paintWelcome(BoardLayers& board);

@@ -96,7 +96,9 @@ void TForm1::createControls()
     largemsgbox->setGeometry(16, 8, 641, 121);
     largemsgbox->onPaint = [this](QPainter& p) {
         const int index = m_control ? m_control->gameIndex() : -1;
-        paintGameText(p, largemsgbox->size(), index < 0 ? 10 : index);
+        if (!m_gameTextFace.isValid())
+            m_gameTextFace = gameTextFace();
+        paintGameText(p, largemsgbox->size(), index < 0 ? 10 : index, m_gameTextFace);
     };
 
     box1 = new PaintArea(this);
@@ -304,16 +306,22 @@ void TForm1::Timer1Timer()
 
 void TForm1::gameselbtnBtnPaint(TVekArrayBtn& sender, QPainter& canvas, std::uint8_t btnNr, int status)
 {
-    canvas.setPen(sender.isEnabled() ? QColor(192, 0, 0) : QColor(128, 128, 128));
+    // The digit is placed by the regular face and drawn bold while its button is down or under the pointer.
+    const int pixels = sender.font().pixelSize();
+    const bool bold = status == stDown || status == stHI;
+    for (const bool weight : {false, bold}) {
+        QRawFont& face = m_digitFaces[weight ? 1 : 0];
+        if (!face.isValid() || face.pixelSize() != pixels)
+            face = letteringByHeight(pixels, weight);
+    }
+    const QRawFont& regular = m_digitFaces[0];
     const QString text = QString::number(btnNr + 1);
     const QRect r = sender.BtnRect(btnNr);
-    const QFontMetrics measure(canvas.font());
-    const int left = r.left() + (r.width() - measure.horizontalAdvance(text)) / 2;
-    const int top = r.top() + (r.height() - measure.height()) / 2;
-    QFont font = canvas.font();
-    font.setBold(status == stDown || status == stHI);
-    canvas.setFont(font);
-    canvas.drawText(QPoint(left, top + QFontMetrics(font).ascent()), text);
+    const int left = r.left() + (r.width() - letteringWidth(regular, text)) / 2;
+    const int top = r.top() + (r.height() - letteringHeight(regular)) / 2;
+    const QRawFont& face = m_digitFaces[bold ? 1 : 0];
+    drawLetteringOnBaseline(canvas, face, sender.isEnabled() ? QColor(192, 0, 0) : QColor(128, 128, 128), left,
+                            top + letteringAscent(face), text);
 }
 
 void TForm1::nameboxChange()

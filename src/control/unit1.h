@@ -7,6 +7,7 @@
 #include "control/random.h"
 #include "halloffame/playerstore.h"
 
+#include <QRawFont>
 #include <QTimer>
 #include <QWidget>
 
@@ -117,6 +118,9 @@ private:
     PlayerStore m_store;
     std::unique_ptr<RandomSource> m_random;
     BoardLayers m_board;
+    // Faces for the text the window paints itself, made on first use and kept for their glyphs.
+    QRawFont m_gameTextFace;
+    std::array<QRawFont, 2> m_digitFaces;   // the game buttons' digits, regular and bold
     TXBitmap m_directionLayer;
     QImage m_directionPicture;
     std::unique_ptr<Screen> m_screen;

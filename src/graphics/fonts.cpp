@@ -67,21 +67,45 @@ QFont fontByCellHeight(const QString& family, int pixels, bool bold)
     return fontByHeight(family, pixelsForCell(pixels, bold), bold);
 }
 
-QRawFont letteringFace(int cellPixels, bool bold)
+QRawFont letteringByHeight(int pixels, bool bold)
 {
     QRawFont face = sharedFace(bold);
-    face.setPixelSize(pixelsForCell(cellPixels, bold));
+    face.setPixelSize(std::max(1, pixels));
     return face;
 }
 
-void drawLettering(QImage& image, const QRawFont& face, const QColor& colour, int x, int y, const QString& text)
+QRawFont letteringByCellHeight(int cellPixels, bool bold)
+{
+    return letteringByHeight(pixelsForCell(cellPixels, bold), bold);
+}
+
+int letteringAscent(const QRawFont& face)
+{
+    return qRound(face.ascent());
+}
+
+int letteringHeight(const QRawFont& face)
+{
+    // Each rounded on its own, as the font's metrics are.
+    return qRound(face.ascent()) + qRound(face.descent());
+}
+
+namespace {
+
+QList<QPointF> kernedAdvances(const QRawFont& face, const QList<quint32>& glyphs)
+{
+    // Kerned, as the text layout of a QFont places them.
+    return face.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+}
+
+void drawRun(QPainter& painter, const QRawFont& face, const QColor& colour, qreal x, qreal baseline,
+             const QString& text)
 {
     const QList<quint32> glyphs = face.glyphIndexesForString(text);
-    // Kerned, as the text layout of a QFont places them.
-    const QList<QPointF> advances = face.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+    const QList<QPointF> advances = kernedAdvances(face, glyphs);
     QList<QPointF> positions;
     positions.reserve(glyphs.size());
-    QPointF pen(x, y + face.ascent());
+    QPointF pen(x, baseline);
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         positions.append(pen);
         pen.rx() += advances.value(i).x();
@@ -90,7 +114,34 @@ void drawLettering(QImage& image, const QRawFont& face, const QColor& colour, in
     run.setRawFont(face);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    QPainter painter(&image);
+    painter.save();
     painter.setPen(colour);
     painter.drawGlyphRun(QPointF(0, 0), run);
+    painter.restore();
+}
+
+} // namespace
+
+int letteringWidth(const QRawFont& face, const QString& text)
+{
+    qreal width = 0;
+    for (const QPointF& advance : kernedAdvances(face, face.glyphIndexesForString(text))) width += advance.x();
+    return qRound(width);
+}
+
+void drawLettering(QPainter& painter, const QRawFont& face, const QColor& colour, int x, int y, const QString& text)
+{
+    drawRun(painter, face, colour, x, y + face.ascent(), text);
+}
+
+void drawLettering(QImage& image, const QRawFont& face, const QColor& colour, int x, int y, const QString& text)
+{
+    QPainter painter(&image);
+    drawLettering(painter, face, colour, x, y, text);
+}
+
+void drawLetteringOnBaseline(QPainter& painter, const QRawFont& face, const QColor& colour, int x, int baseline,
+                             const QString& text)
+{
+    drawRun(painter, face, colour, x, baseline, text);
 }

@@ -7,6 +7,7 @@
 
 class QColor;
 class QImage;
+class QPainter;
 
 // A font whose character height (em) is `pixels`, as the windows' controls ask for it. Every family the program
 // names ("Arial", "MS Sans Serif") is drawn with Liberation Sans, Arial's metric twin, so equal sizes share one
@@ -15,9 +16,21 @@ QFont fontByHeight(const QString& family, int pixels, bool bold = false);
 // A font whose character cell (ascent + descent) is `pixels` high, as text output on bitmaps asks for it.
 QFont fontByCellHeight(const QString& family, int pixels, bool bold = false);
 
-// The face of fontByCellHeight(family, pixels, bold) for lettering on pictures. It is a resized copy of a face the
-// windows use anyway, which spares the font search and set-up that a new size of a QFont costs.
-QRawFont letteringFace(int cellPixels, bool bold);
+// Faces for lettering: the faces of fontByHeight and fontByCellHeight, for text the program paints itself. Each is a
+// resized copy of a face the windows use anyway, which spares the font search and set-up that a new size of a
+// QFont costs.
+QRawFont letteringByHeight(int pixels, bool bold);
+QRawFont letteringByCellHeight(int cellPixels, bool bold);
+
+// Whole-pixel metrics of a lettering face, as QFontMetrics gives them for the QFont of the same size.
+int letteringAscent(const QRawFont& face);
+int letteringHeight(const QRawFont& face);
+int letteringWidth(const QRawFont& face, const QString& text);
+
 // Draws `text` with its box's top-left at (x, y): the same pixels as QPainter::drawText into a rectangle at (x, y)
 // aligned left and top, with the QFont of the same size.
+void drawLettering(QPainter& painter, const QRawFont& face, const QColor& colour, int x, int y, const QString& text);
 void drawLettering(QImage& image, const QRawFont& face, const QColor& colour, int x, int y, const QString& text);
+// The same with the baseline at `baseline`, as QPainter::drawText at a point.
+void drawLetteringOnBaseline(QPainter& painter, const QRawFont& face, const QColor& colour, int x, int baseline,
+                             const QString& text);

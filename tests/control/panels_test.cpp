@@ -140,7 +140,7 @@ TEST(GameText, PaintedBoxHasItsBackgroundBorderAndOneRowPerLine)
         QImage box(size, QImage::Format_RGB32);
         box.fill(Qt::blue);
         QPainter p(&box);
-        paintGameText(p, size, number);
+        paintGameText(p, size, number, gameTextFace());
         p.end();
         EXPECT_EQ(imagePixel(box, 0, 0), pixelWord(192, 0, 0));
         EXPECT_EQ(imagePixel(box, 640, 120), pixelWord(192, 0, 0));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -70,9 +71,48 @@ TEST(Fonts, LetteringMatchesThePaintersTextPixelForPixel)
             p.setPen(c.colour);
             p.drawText(QRect(c.x, c.y, 1000, 200), Qt::AlignLeft | Qt::AlignTop, c.text);
         }
-        drawLettering(lettered, letteringFace(c.cell, c.bold), c.colour, c.x, c.y, c.text);
+        drawLettering(lettered, letteringByCellHeight(c.cell, c.bold), c.colour, c.x, c.y, c.text);
         EXPECT_NE(painted, background) << c.text.toStdString();
         EXPECT_EQ(lettered, painted) << c.text.toStdString() << " cell " << c.cell;
-        EXPECT_EQ(letteringFace(c.cell, c.bold).pixelSize(), fontByCellHeight(QString(), c.cell, c.bold).pixelSize());
+        EXPECT_EQ(letteringByCellHeight(c.cell, c.bold).pixelSize(), fontByCellHeight(QString(), c.cell, c.bold).pixelSize());
+    }
+}
+
+// The whole-pixel metrics that place lettering are those QFontMetrics gives for the QFont of the same size.
+TEST(Fonts, LetteringMetricsAreTheFontMetricsOfTheSameSize)
+{
+    for (const bool bold : {false, true}) {
+        for (const int pixels : {9, 11, 13, 16, 19, 20, 27, 45}) {
+            const QRawFont face = letteringByHeight(pixels, bold);
+            const QFontMetrics metrics(fontByHeight(QStringLiteral("Arial"), pixels, bold));
+            SCOPED_TRACE(std::to_string(pixels) + (bold ? " bold" : ""));
+            EXPECT_EQ(letteringAscent(face), metrics.ascent());
+            EXPECT_EQ(letteringHeight(face), metrics.height());
+            for (const QString& text : {QStringLiteral("7"), QStringLiteral("Welcome at Nim-games 1..9"),
+                                        QStringLiteral("AVATAR Ty")})
+                EXPECT_EQ(letteringWidth(face, text), metrics.horizontalAdvance(text)) << text.toStdString();
+        }
+    }
+}
+
+// On a baseline, lettering gives the pixels of the painter's text drawn at that point.
+TEST(Fonts, LetteringOnABaselineMatchesThePaintersTextAtAPoint)
+{
+    for (const bool bold : {false, true}) {
+        QImage background(120, 40, QImage::Format_RGB32);
+        background.fill(QColor(240, 240, 240));
+        QImage painted = background.copy(), lettered = background.copy();
+        {
+            QPainter p(&painted);
+            p.setFont(fontByHeight(QStringLiteral("Arial"), 20, bold));
+            p.setPen(QColor(192, 0, 0));
+            p.drawText(QPoint(7, 25), QStringLiteral("9 AV"));
+        }
+        {
+            QPainter p(&lettered);
+            drawLetteringOnBaseline(p, letteringByHeight(20, bold), QColor(192, 0, 0), 7, 25, QStringLiteral("9 AV"));
+        }
+        EXPECT_NE(painted, background);
+        EXPECT_EQ(lettered, painted) << (bold ? "bold" : "regular");
     }
 }
