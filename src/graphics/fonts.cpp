@@ -98,17 +98,42 @@ QList<QPointF> kernedAdvances(const QRawFont& face, const QList<quint32>& glyphs
     return face.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
 }
 
-void drawRun(QPainter& painter, const QRawFont& face, const QColor& colour, qreal x, qreal baseline,
-             const QString& text)
+
+} // namespace
+
+qreal letteringAdvance(const QRawFont& face, const QString& text)
+{
+    qreal width = 0;
+    for (const QPointF& advance : kernedAdvances(face, face.glyphIndexesForString(text))) width += advance.x();
+    return width;
+}
+
+int letteringWidth(const QRawFont& face, const QString& text)
+{
+    return qRound(letteringAdvance(face, text));
+}
+
+void drawLettering(QPainter& painter, const QRawFont& face, const QColor& colour, int x, int y, const QString& text)
+{
+    drawLetteringAt(painter, face, colour, QPointF(x, y + face.ascent()), text);
+}
+
+void drawLettering(QImage& image, const QRawFont& face, const QColor& colour, int x, int y, const QString& text)
+{
+    QPainter painter(&image);
+    drawLettering(painter, face, colour, x, y, text);
+}
+
+void drawLetteringAt(QPainter& painter, const QRawFont& face, const QColor& colour, QPointF origin,
+                     const QString& text)
 {
     const QList<quint32> glyphs = face.glyphIndexesForString(text);
     const QList<QPointF> advances = kernedAdvances(face, glyphs);
     QList<QPointF> positions;
     positions.reserve(glyphs.size());
-    QPointF pen(x, baseline);
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        positions.append(pen);
-        pen.rx() += advances.value(i).x();
+        positions.append(origin);
+        origin.rx() += advances.value(i).x();
     }
     QGlyphRun run;
     run.setRawFont(face);
@@ -118,30 +143,4 @@ void drawRun(QPainter& painter, const QRawFont& face, const QColor& colour, qrea
     painter.setPen(colour);
     painter.drawGlyphRun(QPointF(0, 0), run);
     painter.restore();
-}
-
-} // namespace
-
-int letteringWidth(const QRawFont& face, const QString& text)
-{
-    qreal width = 0;
-    for (const QPointF& advance : kernedAdvances(face, face.glyphIndexesForString(text))) width += advance.x();
-    return qRound(width);
-}
-
-void drawLettering(QPainter& painter, const QRawFont& face, const QColor& colour, int x, int y, const QString& text)
-{
-    drawRun(painter, face, colour, x, y + face.ascent(), text);
-}
-
-void drawLettering(QImage& image, const QRawFont& face, const QColor& colour, int x, int y, const QString& text)
-{
-    QPainter painter(&image);
-    drawLettering(painter, face, colour, x, y, text);
-}
-
-void drawLetteringOnBaseline(QPainter& painter, const QRawFont& face, const QColor& colour, int x, int baseline,
-                             const QString& text)
-{
-    drawRun(painter, face, colour, x, baseline, text);
 }

@@ -26,11 +26,13 @@ QRawFont letteringByCellHeight(int cellPixels, bool bold);
 int letteringAscent(const QRawFont& face);
 int letteringHeight(const QRawFont& face);
 int letteringWidth(const QRawFont& face, const QString& text);
+// The exact advance of `text` (kerned), as the painter's text layout sums it.
+qreal letteringAdvance(const QRawFont& face, const QString& text);
 
 // Draws `text` with its box's top-left at (x, y): the same pixels as QPainter::drawText into a rectangle at (x, y)
 // aligned left and top, with the QFont of the same size.
 void drawLettering(QPainter& painter, const QRawFont& face, const QColor& colour, int x, int y, const QString& text);
 void drawLettering(QImage& image, const QRawFont& face, const QColor& colour, int x, int y, const QString& text);
-// The same with the baseline at `baseline`, as QPainter::drawText at a point.
-void drawLetteringOnBaseline(QPainter& painter, const QRawFont& face, const QColor& colour, int x, int baseline,
-                             const QString& text);
+// The same with the baseline starting at `origin`, as QPainter::drawText at a point.
+void drawLetteringAt(QPainter& painter, const QRawFont& face, const QColor& colour, QPointF origin,
+                     const QString& text);

@@ -110,7 +110,7 @@ TEST(Fonts, LetteringOnABaselineMatchesThePaintersTextAtAPoint)
         }
         {
             QPainter p(&lettered);
-            drawLetteringOnBaseline(p, letteringByHeight(20, bold), QColor(192, 0, 0), 7, 25, QStringLiteral("9 AV"));
+            drawLetteringAt(p, letteringByHeight(20, bold), QColor(192, 0, 0), QPointF(7, 25), QStringLiteral("9 AV"));
         }
         EXPECT_NE(painted, background);
         EXPECT_EQ(lettered, painted) << (bold ? "bold" : "regular");

@@ -1,0 +1,31 @@
+// Captions of the main window's buttons and labels drawn as lettering: the same pixels as the platform style's text,
+// without a font engine for each caption size.
+#pragma once
+
+#include <QProxyStyle>
+#include <QRawFont>
+
+#include <map>
+#include <utility>
+
+class LetteringStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
+                      const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+
+    // The size QLabel's size hint gives a label of `text` in `font` without frame, margin or indent.
+    QSize captionSize(const QFont& font, const QString& text) const;
+
+protected:
+    // `text` in the painter's pen, placed in `rect` as QPainter::drawText places it with `flags`.
+    void drawCaption(QPainter* painter, const QRect& rect, int flags, const QString& text) const;
+
+private:
+    // A face for the painter's font when it is one of the program's and the text and flags are a single line
+    // that lettering places alike; null otherwise (the painter then draws the text itself).
+    const QRawFont* faceFor(const QFont& font, int flags, const QString& text) const;
+
+    // Kept for their glyphs: a caption is drawn again at every repaint.
+    mutable std::map<std::pair<int, bool>, QRawFont> m_faces;
+};
