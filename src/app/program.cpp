@@ -41,9 +41,12 @@ private:
 MainWindowSetup programSetup(QApplication& app)
 {
     identifyApplication(app);
-    // Every window sets its own fonts. The default serves Qt's own helpers (a line edit lays out its text once
-    // before it takes its box's font), which would otherwise load a face of their own just for that.
-    QApplication::setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 11));
+    // Every window sets its own fonts. The default is the name and password boxes' own face: a line edit lays out
+    // its text once as it is made, before it takes its box's font, and would otherwise load a face just for that.
+    // Qt's helpers keep the windows' 11-pixel face.
+    QApplication::setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 13, true));
+    for (const char* helper : {"QTipLabel", "QMessageBox", "QMenu"})
+        QApplication::setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 11), helper);
     MainWindowSetup setup;
     setup.makeGames = makeAllGames;
     return setup;

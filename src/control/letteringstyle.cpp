@@ -12,7 +12,7 @@ namespace {
 
 // Placement flags that lettering handles: one line, aligned left or centred across, top or centred down. The
 // others here change nothing for a line of plain ASCII without tabs or ampersands.
-constexpr int handledFlags = Qt::AlignLeft | Qt::AlignHCenter | Qt::AlignTop | Qt::AlignVCenter |
+constexpr int handledFlags = Qt::AlignLeft | Qt::AlignHCenter | Qt::AlignTop | Qt::AlignVCenter | Qt::AlignAbsolute |
                              Qt::TextShowMnemonic | Qt::TextHideMnemonic | Qt::TextForceLeftToRight |
                              Qt::TextExpandTabs | Qt::TextSingleLine;
 
@@ -74,6 +74,11 @@ void LetteringStyle::drawItemText(QPainter* painter, const QRect& rect, int flag
         painter->setPen(QPen(pal.brush(textRole), saved.widthF()));
     drawCaption(painter, rect, flags, text);
     painter->setPen(saved);
+}
+
+bool LetteringStyle::letters(const QFont& font, int flags, const QString& text) const
+{
+    return faceFor(font, flags, text) != nullptr;
 }
 
 QSize LetteringStyle::captionSize(const QFont& font, const QString& text) const

@@ -14,6 +14,8 @@ public:
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
                       const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
 
+    // Whether `text` in `font` with `flags` is drawn as lettering (else the platform style draws it).
+    bool letters(const QFont& font, int flags, const QString& text) const;
     // The size QLabel's size hint gives a label of `text` in `font` without frame, margin or indent.
     QSize captionSize(const QFont& font, const QString& text) const;
 

@@ -26,10 +26,17 @@ namespace {
 
 constexpr QRect box1Geometry(16, 144, BoardLayers::width, BoardLayers::height);
 
-// A label just the size of its text, drawn by `style`.
+// The main window's default font.
+QFont windowFont()
+{
+    return fontByHeight(QStringLiteral("MS Sans Serif"), 11, false);
+}
+
+// A label in the window's font, just the size of its text, drawn by `style`.
 QLabel* makeLabel(QWidget* parent, LetteringStyle& style, const QString& text, int x, int y)
 {
     auto* label = new QLabel(text, parent);
+    label->setFont(windowFont());
     label->setStyle(&style);
     label->move(x, y);
     label->resize(style.captionSize(label->font(), text));
@@ -87,7 +94,6 @@ void TForm1::createControls()
     setFixedSize(860, 689);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 11, false));
     setAutoFillBackground(true);
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, windowPalette.color(QPalette::Button));
@@ -165,11 +171,12 @@ void TForm1::createControls()
     Label5 = makeLabel(this, *captions, QStringLiteral("name"), 680, 472);
     namebox = new QComboBox(this);
     namebox->setGeometry(680, 488, 169, 24);
+    // The font first: the line edit lays out its text as it is made, with the box's font.
+    namebox->setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 13, true));
     namebox->setEditable(true);
     namebox->setInsertPolicy(QComboBox::NoInsert);
     namebox->setCompleter(nullptr);
     namebox->setFocusPolicy(Qt::ClickFocus);
-    namebox->setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 13, true));
     namebox->lineEdit()->setMaxLength(10);
     // Pasted text and edits before the first letter cannot bring in what the key filter keeps out.
     const QRegularExpression nameRule(QStringLiteral("([A-Za-z][A-Za-z0-9]{0,9})?"));
@@ -206,6 +213,10 @@ void TForm1::createControls()
         control->setStyle(captions);
     auto* flat = new FlatButtonStyle;
     for (QPushButton* button : {galleryBtn, compstartBtn}) useFlatButtonStyle(*button, *flat);
+    // The window's default font comes last: a line edit lays out its text as it is made, with the font it inherits,
+    // and would load this face just for that (the labels have it already).
+    setFont(windowFont());
+
     // Children are deleted in the order they came: given to the window last, the styles outlive their controls.
     captions->setParent(this);
     flat->setParent(this);

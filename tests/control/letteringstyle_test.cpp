@@ -48,13 +48,15 @@ TEST(LetteringStyle, CaptionsMatchThePlatformStylesText)
         {16, true, QStringLiteral("next game"), QRect(5, 4, 96, 33), centred},
         {16, true, QStringLiteral("hall of fame"), QRect(1, 1, 60, 21), centred},   // clipped
         {19, true, QStringLiteral("123"), QRect(2, 3, 54, 29), Qt::AlignCenter | Qt::TextForceLeftToRight},
+        // As a label asks: its alignment made absolute for left-to-right text.
         {11, false, QStringLiteral("level           /    score"), QRect(0, 0, 150, 13),
-         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs},
+         Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextExpandTabs | Qt::TextForceLeftToRight},
         {13, true, QStringLiteral("Welcome at Nim-games 1..9, select game, name..."), QRect(1, 2, 178, 25),
          Qt::AlignLeft | Qt::AlignTop},
     };
     for (const Case& c : cases) {
         const QFont font = fontByHeight(QStringLiteral("Arial"), c.pixels, c.bold);
+        EXPECT_TRUE(lettering.letters(font, c.flags, c.text)) << c.text.toStdString();
         for (const bool enabled : {true, false}) {
             const QImage expected = drawnBy(platform, font, c.rect, c.flags, enabled, c.text);
             EXPECT_EQ(drawnBy(lettering, font, c.rect, c.flags, enabled, c.text), expected)
@@ -71,6 +73,7 @@ TEST(LetteringStyle, LeavesShortcutsAndWrappedTextToThePlatformStyle)
     for (const auto& [text, flags] : {std::pair{QStringLiteral("&help"), int(Qt::AlignCenter | Qt::TextShowMnemonic)},
                                       std::pair{QStringLiteral("a b c d e f"), int(Qt::AlignLeft | Qt::TextWordWrap)}}) {
         const QRect rect(0, 0, 40, 40);
+        EXPECT_FALSE(lettering.letters(font, flags, text)) << text.toStdString();
         EXPECT_EQ(drawnBy(lettering, font, rect, flags, true, text),
                   drawnBy(*QApplication::style(), font, rect, flags, true, text))
             << text.toStdString();
