@@ -30,9 +30,11 @@ const QRawFont* LetteringStyle::faceFor(const QFont& font, int flags, const QStr
 {
     if ((flags & ~handledFlags) != 0 || (flags & Qt::AlignLeft && flags & Qt::AlignHCenter) || !isPlainLine(text))
         return nullptr;
+    if (font.pixelSize() <= 0)
+        return nullptr;
     const QFont ours = fontByHeight(QString(), font.pixelSize(), font.bold());
-    if (font.pixelSize() <= 0 || font.family() != ours.family() || font.italic() || font.underline() ||
-        font.strikeOut() || font.weight() != ours.weight())
+    if (font.family() != ours.family() || font.italic() || font.underline() || font.strikeOut() ||
+        font.weight() != ours.weight())
         return nullptr;
     QRawFont& face = m_faces[{font.pixelSize(), font.bold()}];
     if (!face.isValid())

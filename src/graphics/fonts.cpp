@@ -18,8 +18,8 @@ const QString& installedFamily()
     return family;
 }
 
-// A size of each weight that the windows use anyway (labels and the game text), so reaching the face through it
-// loads nothing extra.
+// The one face of each weight that the program loads (the name and password boxes use the bold one as it is);
+// every other size is a resized copy of it.
 QRawFont sharedFace(bool bold)
 {
     return QRawFont::fromFont(fontByHeight(QString(), 13, bold));
@@ -38,7 +38,7 @@ double measureCellPerPixel(bool bold)
 
 double cellPerPixel(bool bold)
 {
-    // Measured once per weight; safe when pictures are drawn off the main thread.
+    // Measured once per weight.
     if (bold) {
         static const double ratio = measureCellPerPixel(true);
         return ratio;
@@ -50,6 +50,12 @@ double cellPerPixel(bool bold)
 int pixelsForCell(int cellPixels, bool bold)
 {
     return std::max(1, int(std::lround(cellPixels / cellPerPixel(bold))));
+}
+
+QList<QPointF> kernedAdvances(const QRawFont& face, const QList<quint32>& glyphs)
+{
+    // Kerned, as the text layout of a QFont places them.
+    return face.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
 }
 
 } // namespace
@@ -89,17 +95,6 @@ int letteringHeight(const QRawFont& face)
     // Each rounded on its own, as the font's metrics are.
     return qRound(face.ascent()) + qRound(face.descent());
 }
-
-namespace {
-
-QList<QPointF> kernedAdvances(const QRawFont& face, const QList<quint32>& glyphs)
-{
-    // Kerned, as the text layout of a QFont places them.
-    return face.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
-}
-
-
-} // namespace
 
 qreal letteringAdvance(const QRawFont& face, const QString& text)
 {

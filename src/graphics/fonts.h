@@ -17,8 +17,8 @@ QFont fontByHeight(const QString& family, int pixels, bool bold = false);
 QFont fontByCellHeight(const QString& family, int pixels, bool bold = false);
 
 // Faces for lettering: the faces of fontByHeight and fontByCellHeight, for text the program paints itself. Each is a
-// resized copy of a face the windows use anyway, which spares the font search and set-up that a new size of a
-// QFont costs.
+// resized copy of the one 13-pixel face of its weight, which spares the font search and set-up that a new size of
+// a QFont costs.
 QRawFont letteringByHeight(int pixels, bool bold);
 QRawFont letteringByCellHeight(int cellPixels, bool bold);
 
