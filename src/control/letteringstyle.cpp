@@ -36,9 +36,7 @@ const QRawFont* LetteringStyle::faceFor(const QFont& font, int flags, const QStr
     if (font.family() != ours.family() || font.italic() || font.underline() || font.strikeOut() ||
         font.weight() != ours.weight())
         return nullptr;
-    QRawFont& face = m_faces[{font.pixelSize(), font.bold()}];
-    if (!face.isValid())
-        face = letteringByHeight(font.pixelSize(), font.bold());
+    const QRawFont& face = m_faces.byHeight(font.pixelSize(), font.bold());
     return face.isValid() ? &face : nullptr;
 }
 

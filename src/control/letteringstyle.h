@@ -5,12 +5,12 @@
 #include <QProxyStyle>
 #include <QRawFont>
 
-#include <map>
-#include <utility>
+class LetteringFaces;
 
 class LetteringStyle : public QProxyStyle {
 public:
-    using QProxyStyle::QProxyStyle;
+    // Draws with faces from `faces`, which must outlive the style's drawing.
+    explicit LetteringStyle(LetteringFaces& faces) : m_faces(faces) {}
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
                       const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
 
@@ -28,6 +28,5 @@ private:
     // that lettering places alike; null otherwise (the painter then draws the text itself).
     const QRawFont* faceFor(const QFont& font, int flags, const QString& text) const;
 
-    // Kept for their glyphs: a caption is drawn again at every repaint.
-    mutable std::map<std::pair<int, bool>, QRawFont> m_faces;
+    LetteringFaces& m_faces;
 };

@@ -163,13 +163,9 @@ QStringList gameTextLines(int number)
     return out;
 }
 
-QRawFont gameTextFace()
+void paintGameText(QPainter& p, const QSize& size, int number, LetteringFaces& faces)
 {
-    return letteringByHeight(13, false);
-}
-
-void paintGameText(QPainter& p, const QSize& size, int number, const QRawFont& face)
-{
+    const QRawFont& face = faces.byHeight(13, false);
     p.save();
     p.fillRect(QRect(QPoint(0, 0), size), textBackground);
     p.setPen(QPen(QColor(192, 0, 0), 1));

@@ -6,12 +6,13 @@
 
 #include <QColor>
 #include <QImage>
-#include <QRawFont>
 #include <QStringList>
 
 #include <array>
 #include <cstdint>
 #include <vector>
+
+class LetteringFaces;
 
 class BoardLayers;
 class QPainter;
@@ -50,9 +51,8 @@ void paintDirections(TXBitmap& directionLayer, int gameIndex);
 const QStringList& infoboxLines();
 // The lines of group `number` as paintGameText writes them.
 QStringList gameTextLines(int number);
-// The face the game text is written with ("Arial" 13), to be kept by the caller for its glyphs.
-QRawFont gameTextFace();
-void paintGameText(QPainter& painter, const QSize& boxSize, int number, const QRawFont& face);
+// The game text in "Arial" 13, with a face from `faces`.
+void paintGameText(QPainter& painter, const QSize& boxSize, int number, LetteringFaces& faces);
 
 // The welcome picture on sceneLayer; the caller has the board repainted.
 void paintWelcome(BoardLayers& board);

@@ -101,15 +101,13 @@ void TForm1::createControls()
 
     // Draws the captions of the labels and buttons as lettering (another style also gives the flat buttons their
     // look); given to the window at the end.
-    auto* captions = new LetteringStyle;
+    auto* captions = new LetteringStyle(m_lettering);
 
     largemsgbox = new PaintArea(this);
     largemsgbox->setGeometry(16, 8, 641, 121);
     largemsgbox->onPaint = [this](QPainter& p) {
         const int index = m_control ? m_control->gameIndex() : -1;
-        if (!m_gameTextFace.isValid())
-            m_gameTextFace = gameTextFace();
-        paintGameText(p, largemsgbox->size(), index < 0 ? 10 : index, m_gameTextFace);
+        paintGameText(p, largemsgbox->size(), index < 0 ? 10 : index, m_lettering);
     };
 
     box1 = new PaintArea(this);
@@ -211,7 +209,7 @@ void TForm1::createControls()
                              static_cast<QWidget*>(stopBtn), static_cast<QWidget*>(totalscore),
                              static_cast<QWidget*>(smallmsgbox)})
         control->setStyle(captions);
-    auto* flat = new FlatButtonStyle;
+    auto* flat = new FlatButtonStyle(m_lettering);
     for (QPushButton* button : {galleryBtn, compstartBtn}) useFlatButtonStyle(*button, *flat);
     // The window's default font comes last: a line edit lays out its text as it is made, with the font it inherits,
     // and would load this face just for that (the labels have it already).
@@ -336,17 +334,12 @@ void TForm1::gameselbtnBtnPaint(TVekArrayBtn& sender, QPainter& canvas, std::uin
     // The digit is placed by the regular face and drawn bold while its button is down or under the pointer.
     const int pixels = sender.font().pixelSize();
     const bool bold = status == stDown || status == stHI;
-    for (const bool weight : {false, bold}) {
-        QRawFont& face = m_digitFaces[weight ? 1 : 0];
-        if (!face.isValid() || face.pixelSize() != pixels)
-            face = letteringByHeight(pixels, weight);
-    }
-    const QRawFont& regular = m_digitFaces[0];
+    const QRawFont& regular = m_lettering.byHeight(pixels, false);
     const QString text = QString::number(btnNr + 1);
     const QRect r = sender.BtnRect(btnNr);
     const int left = r.left() + (r.width() - letteringWidth(regular, text)) / 2;
     const int top = r.top() + (r.height() - letteringHeight(regular)) / 2;
-    const QRawFont& face = m_digitFaces[bold ? 1 : 0];
+    const QRawFont& face = m_lettering.byHeight(pixels, bold);
     drawLetteringAt(canvas, face, sender.isEnabled() ? QColor(192, 0, 0) : QColor(128, 128, 128),
                     QPointF(left, top + letteringAscent(face)), text);
 }

@@ -5,9 +5,9 @@
 #include "control/gamecontrol.h"
 #include "control/gamemodule.h"
 #include "control/random.h"
+#include "graphics/fonts.h"
 #include "halloffame/playerstore.h"
 
-#include <QRawFont>
 #include <QTimer>
 #include <QWidget>
 
@@ -118,9 +118,8 @@ private:
     PlayerStore m_store;
     std::unique_ptr<RandomSource> m_random;
     BoardLayers m_board;
-    // Faces for the text the window paints itself, made on first use and kept for their glyphs.
-    QRawFont m_gameTextFace;
-    std::array<QRawFont, 2> m_digitFaces;   // the game buttons' digits, regular and bold
+    // The faces of every text the window draws as lettering (its own panels and, through its styles, the captions).
+    LetteringFaces m_lettering;
     TXBitmap m_directionLayer;
     QImage m_directionPicture;
     std::unique_ptr<Screen> m_screen;

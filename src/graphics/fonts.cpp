@@ -85,6 +85,14 @@ QRawFont letteringByCellHeight(int cellPixels, bool bold)
     return letteringByHeight(pixelsForCell(cellPixels, bold), bold);
 }
 
+const QRawFont& LetteringFaces::byHeight(int pixels, bool bold)
+{
+    QRawFont& face = m_faces[{pixels, bold}];
+    if (!face.isValid())
+        face = letteringByHeight(pixels, bold);
+    return face;
+}
+
 int letteringAscent(const QRawFont& face)
 {
     return qRound(face.ascent());

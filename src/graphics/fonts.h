@@ -5,6 +5,9 @@
 #include <QRawFont>
 #include <QString>
 
+#include <map>
+#include <utility>
+
 class QColor;
 class QImage;
 class QPainter;
@@ -21,6 +24,16 @@ QFont fontByCellHeight(const QString& family, int pixels, bool bold = false);
 // a QFont costs.
 QRawFont letteringByHeight(int pixels, bool bold);
 QRawFont letteringByCellHeight(int cellPixels, bool bold);
+
+// Lettering faces kept for their glyphs, which a face renders once: one per size and weight, made on first use.
+// References stay valid while the cache lives.
+class LetteringFaces {
+public:
+    const QRawFont& byHeight(int pixels, bool bold);
+
+private:
+    std::map<std::pair<int, bool>, QRawFont> m_faces;
+};
 
 // Whole-pixel metrics of a lettering face, as QFontMetrics gives them for the QFont of the same size.
 int letteringAscent(const QRawFont& face);

@@ -32,7 +32,8 @@ QImage drawnBy(const QStyle& style, const QFont& font, const QRect& rect, int fl
 // clipped), and aligned left and top or left and centred down, enabled and disabled.
 TEST(LetteringStyle, CaptionsMatchThePlatformStylesText)
 {
-    LetteringStyle lettering;
+    LetteringFaces faces;
+    LetteringStyle lettering(faces);
     QStyle& platform = *QApplication::style();
     struct Case {
         int pixels;
@@ -68,7 +69,8 @@ TEST(LetteringStyle, CaptionsMatchThePlatformStylesText)
 // What lettering cannot place alike is left to the platform style: an ampersand (a shortcut), word wrap.
 TEST(LetteringStyle, LeavesShortcutsAndWrappedTextToThePlatformStyle)
 {
-    LetteringStyle lettering;
+    LetteringFaces faces;
+    LetteringStyle lettering(faces);
     const QFont font = fontByHeight(QStringLiteral("Arial"), 16, true);
     for (const auto& [text, flags] : {std::pair{QStringLiteral("&help"), int(Qt::AlignCenter | Qt::TextShowMnemonic)},
                                       std::pair{QStringLiteral("a b c d e f"), int(Qt::AlignLeft | Qt::TextWordWrap)}}) {
@@ -83,7 +85,8 @@ TEST(LetteringStyle, LeavesShortcutsAndWrappedTextToThePlatformStyle)
 // The flat buttons' disabled caption: a light copy one pixel down and right under the dimmed text.
 TEST(LetteringStyle, FlatButtonsEtchTheirDisabledCaption)
 {
-    FlatButtonStyle flat;
+    LetteringFaces faces;
+    FlatButtonStyle flat(faces);
     const QFont font = fontByHeight(QStringLiteral("MS Sans Serif"), 16, true);
     const QRect rect(0, 0, 169, 30);
     const QImage disabled = drawnBy(flat, font, rect, Qt::AlignCenter, false, QStringLiteral("computer move1"));
@@ -98,7 +101,8 @@ TEST(LetteringStyle, FlatButtonsEtchTheirDisabledCaption)
 // A label sized by the style is the size QLabel asks for.
 TEST(LetteringStyle, CaptionSizeIsTheLabelsSizeHint)
 {
-    LetteringStyle lettering;
+    LetteringFaces faces;
+    LetteringStyle lettering(faces);
     for (const auto& [pixels, bold] : {std::pair{11, false}, std::pair{13, true}}) {
         for (const QString& text : {QStringLiteral("directions"), QStringLiteral("level           /    score"),
                                     QStringLiteral("password (option)"), QStringLiteral("totalscore")}) {

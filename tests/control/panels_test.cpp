@@ -1,6 +1,7 @@
 // Arrows, the direction box, the game texts, the welcome picture and the level and score panel, read as pixels.
 #include "control/boardlayers.h"
 #include "control/panels.h"
+#include "graphics/fonts.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -140,7 +141,8 @@ TEST(GameText, PaintedBoxHasItsBackgroundBorderAndOneRowPerLine)
         QImage box(size, QImage::Format_RGB32);
         box.fill(Qt::blue);
         QPainter p(&box);
-        paintGameText(p, size, number, gameTextFace());
+        LetteringFaces faces;
+        paintGameText(p, size, number, faces);
         p.end();
         EXPECT_EQ(imagePixel(box, 0, 0), pixelWord(192, 0, 0));
         EXPECT_EQ(imagePixel(box, 640, 120), pixelWord(192, 0, 0));
