@@ -103,7 +103,6 @@ TEST(Game4E2E, PlayerCarriesXCoinsRoundTheRingToAWin)
     ASSERT_TRUE(s.waitForMessage("wrong move ... try again", red));
     EXPECT_EQ(ringShown(s), ring);
 
-    int answers = 0;
     for (int round = 0; round < 30; ++round) {
         ASSERT_FALSE(isGood(ring));
         const Gaps g = gaps(ring);
@@ -118,12 +117,12 @@ TEST(Game4E2E, PlayerCarriesXCoinsRoundTheRingToAWin)
         if (isFinal(after)) {
             ASSERT_TRUE(s.waitForMessage("you have won this game !", green));
             EXPECT_EQ(ringShown(s), after);
-            EXPECT_GE(answers, 1);
+            // A random start one move from the end is won at once, with no answer to wait for; every other move
+            // was answered above.
             EXPECT_TRUE(s.waitFor("one star for game 5", [&] { return s.levelShown(4) == 1; }));
             return;
         }
         ASSERT_TRUE(waitForAnswer(s, after, ring)) << "round " << round;
-        ++answers;
     }
     FAIL() << "no win within 30 moves";
 }
