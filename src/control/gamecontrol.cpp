@@ -156,6 +156,7 @@ void GameControl::record()
         return;
     m_store.storePlayer(toAscii(m_view.nameText()), toAscii(m_view.passwordText()), packLevels(m_gameLevel),
                         clock());
+    m_view.resultRecorded();
 }
 
 void GameControl::endGame(bool playerWon)

@@ -33,6 +33,9 @@ public:
     virtual void forgetPending() = 0;
     virtual void showGameText(int gameIndex) = 0;
     virtual void repaintScores() = 0;                          // score panel and total score
+    // A result was just stored in the player table: the window saves the hall of fame, so that a session that
+    // ends without a close loses at most the game in progress.
+    virtual void resultRecorded() = 0;
     // Timer1, which drives the games' animations.
     virtual bool timer1Running() const = 0;
     virtual void stopTimer1() = 0;

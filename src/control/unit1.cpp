@@ -9,6 +9,7 @@
 #include "graphics/screenplace.h"
 #include "graphics/vekarraybtn.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -55,7 +56,9 @@ QPushButton* makeButton(QWidget* parent, const QString& text, const QRect& geome
     palette.setColor(QPalette::Inactive, QPalette::ButtonText, colour);
     button->setPalette(palette);
     button->setFlat(flat);
-    button->setFocusPolicy(Qt::ClickFocus);
+    // The flat buttons are pressed with the mouse only and leave the keyboard where it was: "computer move1" is
+    // disabled as soon as the computer has moved, and a focused button that is disabled hands the focus on.
+    button->setFocusPolicy(flat ? Qt::NoFocus : Qt::ClickFocus);
     // A focused button takes Enter as well as Space.
     button->setAutoDefault(true);
     return button;
@@ -278,9 +281,26 @@ void TForm1::FormDestroy()
         return;
     m_saved = true;
     Timer1.stop();
+    saveScores();
+}
+
+void TForm1::saveScores()
+{
     const FileStatus status = m_store.saveHallOfFame();
     if (!status.ok)
         reportError(status.error);
+}
+
+void TForm1::resultRecorded()
+{
+    saveScores();
+}
+
+void TForm1::keepFocusOffDisabled(QWidget* control)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == control || control->isAncestorOf(focus)))
+        focus->clearFocus();
 }
 
 void TForm1::reportError(const QString& text)
@@ -455,6 +475,10 @@ PlayState TForm1::playState() const
 
 void TForm1::setMenuControlsEnabled(bool enabled)
 {
+    if (!enabled)
+        for (QWidget* control : {static_cast<QWidget*>(gameselbtn), static_cast<QWidget*>(namebox),
+                                 static_cast<QWidget*>(passwordEdit)})
+            keepFocusOffDisabled(control);
     gameselbtn->setEnabled(enabled);
     namebox->setEnabled(enabled);
     passwordEdit->setEnabled(enabled);
@@ -462,6 +486,8 @@ void TForm1::setMenuControlsEnabled(bool enabled)
 
 void TForm1::setComputerFirstEnabled(bool enabled)
 {
+    if (!enabled)
+        keepFocusOffDisabled(compstartBtn);
     compstartBtn->setEnabled(enabled);
 }
 

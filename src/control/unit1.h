@@ -92,6 +92,7 @@ public:
     void forgetPending() override;
     void showGameText(int gameIndex) override;
     void repaintScores() override;
+    void resultRecorded() override;
     bool timer1Running() const override { return Timer1.isActive(); }
     void stopTimer1() override { Timer1.stop(); }
 
@@ -113,6 +114,10 @@ private:
     void fillNameList(const std::vector<std::string>& names);
     bool keyFilter(QObject* watched, QKeyEvent* key);
     void reportError(const QString& text);
+    void saveScores();
+    // Takes the keyboard focus off `control` before it is disabled, so that Qt does not hand it to the next tab
+    // stop ("menu", where a stray Space would end the game).
+    void keepFocusOffDisabled(QWidget* control);
 
     MainWindowSetup m_setup;
     PlayerStore m_store;

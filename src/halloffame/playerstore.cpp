@@ -1,6 +1,7 @@
 // The hall of fame: up to 100 players with their levels, ranked by total score, kept in the file "NimScores".
 #include "halloffame/playerstore.h"
 
+#include "halloffame/scoreslock.h"
 #include "halloffame/security.h"
 
 #include <QDateTime>
@@ -117,7 +118,7 @@ int totalScore(std::uint32_t packedLevels)
     return total;
 }
 
-PlayerStore::PlayerStore(QString fileName) : m_fileName(std::move(fileName))
+PlayerStore::PlayerStore(QString fileName) : m_fileName(std::move(fileName)), m_lockWait(ScoresLock::defaultWait)
 {
     initPlayerTable();
 }
@@ -128,36 +129,43 @@ void PlayerStore::initPlayerTable()
     for (int i = 0; i < maxPlayers; ++i) m_rankOrder[i] = static_cast<std::uint8_t>(i);
 }
 
+FileStatus PlayerStore::readFile(std::vector<PlayerRecord>& records, bool& exists) const
+{
+    records.clear();
+    QFile file(m_fileName);
+    exists = file.exists();
+    if (!exists)
+        return {};
+    const auto failure = [&] {
+        return FileStatus{false, QStringLiteral("Could not read the hall of fame \"%1\": %2")
+                                     .arg(m_fileName, file.errorString())};
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        return failure();
+    std::uint8_t buffer[PlayerRecord::size];
+    while (int(records.size()) < maxPlayers) {
+        if (file.read(reinterpret_cast<char*>(buffer), PlayerRecord::size) < PlayerRecord::size)
+            break;  // end of file; a partial record at the end is ignored
+        const PlayerRecord record = PlayerRecord::fromBytes(buffer);
+        if (lengthsValid(record) && recordChecksum(record) == record.checksum)
+            records.push_back(record);
+    }
+    if (file.error() != QFileDevice::NoError)
+        return failure();
+    return {};
+}
+
 FileStatus PlayerStore::loadHallOfFame()
 {
-    FileStatus status;
-    QFile file(m_fileName);
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly)) {
-            status = {false, QStringLiteral("Could not read the hall of fame \"%1\": %2")
-                                 .arg(m_fileName, file.errorString())};
-        } else {
-            // Read into a copy, so that a read error leaves the table as it was.
-            auto table = m_playerTable;
-            int n = 0;
-            std::uint8_t buffer[PlayerRecord::size];
-            while (n < maxPlayers) {
-                const qint64 got = file.read(reinterpret_cast<char*>(buffer), PlayerRecord::size);
-                if (got < PlayerRecord::size)
-                    break;  // end of file; a partial record at the end is ignored
-                const PlayerRecord record = PlayerRecord::fromBytes(buffer);
-                if (lengthsValid(record) && recordChecksum(record) == record.checksum)
-                    table[n++] = record;
-            }
-            if (file.error() != QFileDevice::NoError) {
-                status = {false, QStringLiteral("Could not read the hall of fame \"%1\": %2")
-                                     .arg(m_fileName, file.errorString())};
-            } else {
-                m_playerTable = table;
-                m_playerCount = n;
-                for (int i = 0; i < maxPlayers; ++i) m_rankOrder[i] = static_cast<std::uint8_t>(i);
-            }
-        }
+    std::vector<PlayerRecord> records;
+    bool exists = false;
+    const FileStatus status = readFile(records, exists);
+    // A read error leaves the table as it was.
+    if (status.ok && exists) {
+        m_playerTable.fill(PlayerRecord{});
+        std::copy(records.begin(), records.end(), m_playerTable.begin());
+        m_playerCount = int(records.size());
+        for (int i = 0; i < maxPlayers; ++i) m_rankOrder[i] = static_cast<std::uint8_t>(i);
     }
     m_loadFailed = !status.ok;
     m_lastLoad = status;
@@ -165,12 +173,64 @@ FileStatus PlayerStore::loadHallOfFame()
     return status;
 }
 
-FileStatus PlayerStore::saveHallOfFame() const
+void PlayerStore::mergeRecords(const std::vector<PlayerRecord>& stored)
+{
+    // Ours in ranking order first: a table that is already ranked then stays exactly as it is.
+    std::vector<PlayerRecord> merged;
+    for (int rank = 0; rank < m_playerCount; ++rank) merged.push_back(rankedPlayer(rank));
+    for (const PlayerRecord& theirs : stored) {
+        const std::string key = upperAscii(theirs.nameText());
+        const auto same = std::find_if(merged.begin(), merged.end(),
+                                       [&](const PlayerRecord& r) { return upperAscii(r.nameText()) == key; });
+        if (same == merged.end())
+            merged.push_back(theirs);
+        else if (theirs.dateTime > same->dateTime)
+            *same = theirs;
+    }
+    // The exchange sort of sortPlayers, over every player of both sides, then the best 100.
+    for (std::size_t i = 0; i + 1 < merged.size(); ++i)
+        for (std::size_t j = i + 1; j < merged.size(); ++j)
+            if (totalScore(merged[j].packedLevels) > totalScore(merged[i].packedLevels))
+                std::swap(merged[i], merged[j]);
+    m_playerCount = std::min<int>(int(merged.size()), maxPlayers);
+    m_playerTable.fill(PlayerRecord{});
+    std::copy_n(merged.begin(), m_playerCount, m_playerTable.begin());
+    for (int i = 0; i < maxPlayers; ++i) m_rankOrder[i] = static_cast<std::uint8_t>(i);
+}
+
+FileStatus PlayerStore::saveHallOfFame()
 {
     if (m_loadFailed)
         return {false, QStringLiteral("The hall of fame was not saved: \"%1\" could not be read at start, "
                                       "and saving would have lost the players it holds.")
                            .arg(m_fileName)};
+    ScoresLock lock(m_fileName);
+    if (!lock.lock(m_lockWait))
+        return {false, QStringLiteral("The hall of fame \"%1\" was not saved: %2. Your results are kept and "
+                                      "saved after your next game or when the game closes.")
+                           .arg(m_fileName, lock.errorString())};
+    std::vector<PlayerRecord> stored;
+    bool exists = false;
+    if (FileStatus read = readFile(stored, exists); !read.ok)
+        return read;  // what another copy wrote must not be lost to a file we could not read
+
+    const auto table = m_playerTable;
+    const int count = m_playerCount;
+    const auto order = m_rankOrder;
+    mergeRecords(stored);
+    FileStatus written = writeFile();
+    if (!written.ok) {
+        m_playerTable = table;
+        m_playerCount = count;
+        m_rankOrder = order;
+    }
+    lock.unlock();
+    fillNameList();
+    return written;
+}
+
+FileStatus PlayerStore::writeFile() const
+{
     const auto failure = [this](const QString& reason) {
         return FileStatus{false, QStringLiteral("Could not save the hall of fame \"%1\": %2").arg(m_fileName, reason)};
     };
@@ -185,6 +245,7 @@ FileStatus PlayerStore::saveHallOfFame() const
         data.append(reinterpret_cast<const char*>(buffer), PlayerRecord::size);
     }
 
+    const bool isNew = !QFile::exists(m_fileName);
     // Unbuffered, so that a full disk fails the write itself: a buffered QSaveFile only reaches the disk
     // inside commit(), which then loses the error and renames a short file over the old one.
     QSaveFile file(m_fileName);
@@ -193,6 +254,10 @@ FileStatus PlayerStore::saveHallOfFame() const
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failure(file.errorString());
+    // The file holds every player's password in a reversible form: a new one is for its owner's eyes only. An
+    // existing file keeps its permissions (a shared one is group-writable on purpose).
+    if (isNew)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     for (qint64 done = 0; done < data.size();) {
         const qint64 written = file.write(data.constData() + done, data.size() - done);
         if (written <= 0) {

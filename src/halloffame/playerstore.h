@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -57,7 +58,13 @@ public:
 
     void initPlayerTable();
     FileStatus loadHallOfFame();
-    FileStatus saveHallOfFame() const;
+    // Under a lock shared with other copies of the program: reads the file as it is now, merges it into the table
+    // (players matched by name ignoring letter case, the later record of two kept, the best 100 ranked as
+    // sortPlayers ranks them), writes the result and keeps it as the table. A busy lock or a failed read or write
+    // leaves the file and the table as they were, so a later save still has everything.
+    FileStatus saveHallOfFame();
+    // How long a save waits for another copy's lock.
+    void setLockWait(std::chrono::milliseconds wait) { m_lockWait = wait; }
 
     std::string findPlayerPassword(std::string_view name) const;
     std::uint32_t findPlayerLevels(std::string_view name) const;
@@ -79,6 +86,10 @@ public:
     const FileStatus& lastLoadStatus() const { return m_lastLoad; }
 
 private:
+    FileStatus readFile(std::vector<PlayerRecord>& records, bool& exists) const;
+    FileStatus writeFile() const;
+    void mergeRecords(const std::vector<PlayerRecord>& stored);
+
     QString m_fileName;
     std::array<PlayerRecord, maxPlayers> m_playerTable{};
     int m_playerCount = 0;
@@ -86,6 +97,7 @@ private:
     // Set when an existing file could not be read: saving then would destroy the players it holds.
     bool m_loadFailed = false;
     FileStatus m_lastLoad;
+    std::chrono::milliseconds m_lockWait;
 };
 
 // The current local date and time as an OLE automation date (days since 30 December 1899).

@@ -37,6 +37,13 @@ struct RecordingView : ControllerView {
     bool timerRunning = false;
     bool timer1Running() const override { return timerRunning; }
     void stopTimer1() override { timerRunning = false; }
+    std::function<void()> onResultRecorded;
+    int resultsRecorded = 0;
+    void resultRecorded() override
+    {
+        ++resultsRecorded;
+        if (onResultRecorded) onResultRecorded();
+    }
 };
 
 struct FakeGame : GameModule {
@@ -360,6 +367,48 @@ TEST_F(Controller, AnonymousResultsAreNotStoredAndNextNameBringsItsOwnLevels)
     control.controllerEvent(evMenu);
     choose("Bob", true);
     EXPECT_EQ(control.gameLevel(0), 4);
+}
+
+// Every recorded result is handed on to be saved at once, after the store holds it; an anonymous game has none.
+TEST_F(Controller, EachRecordedResultIsHandedOnToBeSavedAtOnce)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> end;
+        int level;
+    };
+    const Case cases[] = {
+        {"won", [this] { games[0].final = true; control.controllerEvent(evPlayerMoved); }, 3},
+        {"lost", [this] {
+             control.controllerEvent(evComputerFirst);
+             games[0].final = true;
+             control.controllerEvent(evComputerMoved);
+         }, 1},
+        {"menu while the player is to move", [this] { control.controllerEvent(evMenu); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bobAtLevel(2);
+        control.controllerEvent(evAction);
+        view.resultsRecorded = 0;
+        int levelWhenSaved = -1;
+        view.onResultRecorded = [&] { levelWhenSaved = storedLevel(); };
+        c.end();
+        games[0].final = false;
+        EXPECT_EQ(view.resultsRecorded, 1);
+        EXPECT_EQ(levelWhenSaved, c.level);
+        control.controllerEvent(evMenu);
+        EXPECT_EQ(view.resultsRecorded, 1) << "menu after the game is over records nothing";
+    }
+
+    view.resultsRecorded = 0;
+    view.name.clear();
+    control.clearNameAccepted();
+    control.controllerEvent(evAction);
+    games[0].final = true;
+    control.controllerEvent(evPlayerMoved);
+    EXPECT_EQ(control.playState(), stGameOver);
+    EXPECT_EQ(view.resultsRecorded, 0) << "an anonymous result is not stored";
 }
 
 TEST_F(Controller, NewNameIsRecordedWhenItsFirstGameEnds)

@@ -81,6 +81,8 @@ protected:
         EXPECT_NE(w, nullptr) << "no widget has the keyboard focus";
         return w ? w : form.get();
     }
+    // Where a key goes when it may be that no widget has the focus: the window itself.
+    QWidget* keysGoTo() { return QApplication::focusWidget() ? QApplication::focusWidget() : form.get(); }
     void typeKeys(const QString& keys) { QTest::keyClicks(focused(), keys); }
     void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -318,6 +320,42 @@ TEST_F(MainWindow, ComputerWinsWhenThePlayerMisplays)
     EXPECT_EQ(message(), "computer wins");
     EXPECT_EQ(form->smallmsgbox->palette().color(QPalette::WindowText), QColor(255, 0, 255));
     EXPECT_FALSE(form->compstartBtn->isEnabled());
+}
+
+// "computer move1" is disabled once the computer has moved; the keys a person then presses must not land on "menu",
+// which would count as a lost game. "menu" reached on purpose with Tab still ends the game as a loss.
+TEST_F(MainWindow, KeysAfterTheComputersFirstMoveNeverPressMenuByAccident)
+{
+    for (const bool startedWithKeys : {true, false}) {
+        SCOPED_TRACE(startedWithKeys ? "started with Enter" : "started with the mouse, no widget focused");
+        open();
+        chooseGame(0);
+        typeName("Kim");
+        pressKey(Qt::Key_Return);
+        random->push(4);
+        random->push(2);
+        if (startedWithKeys) {
+            pressKey(Qt::Key_Return);
+        } else {
+            QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+            if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
+        }
+        ASSERT_EQ(form->controller().playState(), stPlayerMove);
+        clickOn(form->compstartBtn);
+        runAnimation();
+        ASSERT_EQ(message(), "please move ... ");
+        ASSERT_FALSE(form->compstartBtn->isEnabled());
+        EXPECT_NE(QApplication::focusWidget(), form->stopBtn);
+        for (const int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(keysGoTo(), Qt::Key(key));
+        EXPECT_EQ(form->controller().playState(), stPlayerMove);
+        EXPECT_EQ(message(), "please move ... ");
+    }
+    for (int tabs = 0; tabs < 2 && QApplication::focusWidget() != form->stopBtn; ++tabs)
+        QTest::keyClick(keysGoTo(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->stopBtn);
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(form->controller().playState(), stMenu);
+    EXPECT_EQ(message(), "Welcome at Nim-games 1..9, select game, name...");
 }
 
 TEST_F(MainWindow, BoardIgnoresTheMouseOutsideThePlayersTurn)

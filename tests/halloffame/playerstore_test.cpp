@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -16,19 +17,21 @@
 #include <unistd.h>
 
 #include <functional>
+#include <map>
 
 namespace {
 
 constexpr std::uint32_t levelsWithTotal10 = 5u << 3;   // level 5 in game 2
 constexpr std::uint32_t levelsWithTotal20 = 5u << 9;   // level 5 in game 4
 
-PlayerRecord makeRecord(const std::string& name, std::uint32_t levels, const std::string& password = "")
+PlayerRecord makeRecord(const std::string& name, std::uint32_t levels, const std::string& password = "",
+                        double dateTime = 46000.5)
 {
     PlayerRecord r;
     r.setName(name);
     r.setPassword(security::encodePassword(password));
     r.packedLevels = levels;
-    r.dateTime = 46000.5;
+    r.dateTime = dateTime;
     r.checksum = recordChecksum(r);
     return r;
 }
@@ -310,9 +313,10 @@ TEST(HallOfFameOnFullDisk, FailedWriteKeepsOldFileAndNamesTheReason)
         int freePages;
         bool saved;
     };
-    // 100 players make 5600 bytes: more than one 4096-byte page, less than two.
-    for (const Case& c : {Case{"no room at all", 0, false}, Case{"short write after the first records", 1, false},
-                          Case{"room enough", 2, true}}) {
+    // 100 players make 5600 bytes: more than one 4096-byte page, less than two. The lock file beside the file
+    // takes a page of its own while the save runs; with no room for it the file itself is locked.
+    for (const Case& c : {Case{"no room at all", 0, false}, Case{"short write after the first records", 2, false},
+                          Case{"room enough", 3, true}}) {
         SCOPED_TRACE(c.what);
         FullDisk disk;
         REQUIRE_FULL_DISK(disk);
@@ -346,6 +350,155 @@ TEST(HallOfFameOnFullDisk, FailedWriteKeepsOldFileAndNamesTheReason)
             EXPECT_EQ(now, old);
         }
     }
+}
+
+// Two copies of the program share one file: each save merges what the other wrote instead of overwriting it.
+TEST_F(HallOfFameFile, SavesMergeWhatAnotherCopyWroteMeanwhile)
+{
+    using Levels = std::map<std::string, std::uint32_t>;
+    struct Store {
+        std::string name;
+        std::uint32_t levels;
+        double when;
+    };
+    struct Case {
+        const char* what;
+        std::vector<PlayerRecord> before;   // the file both copies read at their start
+        std::vector<Store> a, b;            // what each copy records, A saving first, then B
+        Levels after;                       // the file after both saves
+    };
+    const Case cases[] = {
+        {"A improves a stored player, B adds a new one",
+         {makeRecord("carol", 1u, "", 10)}, {{"carol", 2u, 20}}, {{"bravo", 1u, 21}},
+         {{"carol", 2u}, {"bravo", 1u}}},
+        {"both improve different games of different players",
+         {makeRecord("carol", 1u, "", 10), makeRecord("dave", 1u, "", 10)},
+         {{"carol", 1u | 1u << 3, 20}}, {{"dave", 1u | 1u << 6, 21}},
+         {{"carol", 1u | 1u << 3}, {"dave", 1u | 1u << 6}}},
+        {"the later record of one player stays, whichever copy saves last",
+         {}, {{"erin", 5u, 30}}, {{"erin", 1u, 25}}, {{"erin", 5u}}},
+        {"names that differ only in letter case are one player",
+         {}, {{"Frank", 2u, 20}}, {{"FRANK", 3u, 21}}, {{"FRANK", 3u}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(bytesOf(c.before));
+        PlayerStore a(path()), b(path());
+        ASSERT_TRUE(a.loadHallOfFame().ok);
+        ASSERT_TRUE(b.loadHallOfFame().ok);
+        for (const Store& s : c.a) a.storePlayer(s.name, "", s.levels, s.when);
+        for (const Store& s : c.b) b.storePlayer(s.name, "", s.levels, s.when);
+        ASSERT_TRUE(a.saveHallOfFame().ok);
+        std::vector<std::string> listed;
+        b.onNameList = [&](const std::vector<std::string>& names) { listed = names; };
+        ASSERT_TRUE(b.saveHallOfFame().ok);
+
+        PlayerStore file(path());
+        ASSERT_TRUE(file.loadHallOfFame().ok);
+        Levels after;
+        for (int i = 0; i < file.playerCount(); ++i) after[file.slot(i).nameText()] = file.slot(i).packedLevels;
+        EXPECT_EQ(after, c.after);
+        // B takes the merged table as its own: its name list shows A's players too.
+        EXPECT_EQ(listed.size(), c.after.size());
+        for (const auto& [name, levels] : c.after) EXPECT_EQ(b.findPlayerLevels(name), levels) << name;
+    }
+}
+
+TEST_F(HallOfFameFile, MergedTableKeepsTheBestHundredRankedAsEver)
+{
+    PlayerStore a(path()), b(path());
+    // 60 players each, all different: A's score 2 and 3 in turn, B's 20 of score 1 and 40 of score 4.
+    for (int i = 0; i < 60; ++i) a.storePlayer("a" + std::to_string(i), "", i % 2 ? 3u : 2u, 46000);
+    for (int i = 0; i < 60; ++i) b.storePlayer("b" + std::to_string(i), "", i < 20 ? 1u : 4u, 46000);
+    ASSERT_TRUE(a.saveHallOfFame().ok);
+    ASSERT_TRUE(b.saveHallOfFame().ok);
+    ASSERT_EQ(b.playerCount(), 100);
+    // The 20 players with score 1 are the ones left out; the rest are ranked best first.
+    int previous = 225;
+    for (int rank = 0; rank < 100; ++rank) {
+        const int score = totalScore(b.rankedPlayer(rank).packedLevels);
+        EXPECT_LE(score, previous);
+        EXPECT_GT(score, 1);
+        previous = score;
+    }
+    EXPECT_EQ(readFile().size(), 100 * PlayerRecord::size);
+}
+
+// One copy saving twice, the file changed by another copy in between: the second save keeps the other's work, and
+// a table that is already ranked is written exactly as before.
+TEST_F(HallOfFameFile, FileChangedBetweenTwoSavesOfOneCopy)
+{
+    PlayerStore a(path());
+    a.storePlayer("gina", "", 2u, 46000);
+    ASSERT_TRUE(a.saveHallOfFame().ok);
+    const QByteArray alone = readFile();
+    ASSERT_TRUE(a.saveHallOfFame().ok);
+    EXPECT_EQ(readFile(), alone);
+
+    PlayerStore b(path());
+    ASSERT_TRUE(b.loadHallOfFame().ok);
+    b.storePlayer("hank", "", 7u, 46001);
+    ASSERT_TRUE(b.saveHallOfFame().ok);
+    a.storePlayer("gina", "", 3u, 46002);
+    ASSERT_TRUE(a.saveHallOfFame().ok);
+    EXPECT_EQ(loadedNames(), (std::vector<std::string>{"hank", "gina"}));
+    EXPECT_EQ(a.findPlayerLevels("hank"), 7u);
+    EXPECT_EQ(a.findPlayerLevels("gina"), 3u);
+}
+
+TEST_F(HallOfFameFile, StaleLockOfADeadCopyIsTakenOverAndABusyOneIsReportedThenSavedLater)
+{
+    const QString lockPath = path() + ".lock";
+    // A copy that took the lock and died without a word.
+    const pid_t pid = fork();
+    if (pid == 0) {
+        QLockFile held(lockPath);
+        _exit(held.tryLock(0) ? 0 : 1);   // _exit: the lock file stays behind
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFile::exists(lockPath));
+
+    PlayerStore store(path());
+    store.setLockWait(std::chrono::milliseconds(200));
+    store.storePlayer("ivy", "", 1u, 46000);
+    EXPECT_TRUE(store.saveHallOfFame().ok);
+    EXPECT_FALSE(QFile::exists(lockPath));
+    EXPECT_EQ(loadedNames(), std::vector<std::string>{"ivy"});
+
+    // A copy that is alive and holds the lock: the save says so and changes nothing.
+    QLockFile busy(lockPath);
+    ASSERT_TRUE(busy.tryLock(0));
+    store.storePlayer("jack", "", 2u, 46001);
+    const FileStatus refused = store.saveHallOfFame();
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.error.contains("another copy")) << refused.error.toStdString();
+    EXPECT_EQ(loadedNames(), std::vector<std::string>{"ivy"});
+    busy.unlock();
+    // Nothing was thrown away: the next save has it.
+    store.storePlayer("kim", "", 1u, 46002);
+    EXPECT_TRUE(store.saveHallOfFame().ok);
+    EXPECT_EQ(loadedNames(), (std::vector<std::string>{"jack", "ivy", "kim"}));
+}
+
+// The file holds passwords in a reversible form: a new one is its owner's alone, an existing one keeps its mode.
+TEST_F(HallOfFameFile, NewFileIsPrivateAndAnExistingOneKeepsItsMode)
+{
+    const auto modeOf = [&] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path()).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    const mode_t oldMask = umask(022);
+    PlayerStore store(path());
+    store.storePlayer("lee", "pw", 1u, 46000);
+    ASSERT_TRUE(store.saveHallOfFame().ok);
+    EXPECT_EQ(modeOf(), 0600);
+    ASSERT_EQ(chmod(QFile::encodeName(path()).constData(), 0664), 0);
+    store.storePlayer("lee", "pw", 2u, 46001);
+    ASSERT_TRUE(store.saveHallOfFame().ok);
+    EXPECT_EQ(modeOf(), 0664);
+    umask(oldMask);
 }
 
 TEST(PlayerStore, DatesFormatAsDayMonthYear)
