@@ -38,7 +38,7 @@ private:
 };
 
 // What comes before the main window: the program's name and icon, its default font, the main window's setup.
-MainWindowSetup programSetup(QApplication& app)
+MainWindowSetup programSetup(QApplication& app, const QString& scoresFile)
 {
     identifyApplication(app);
     // Every window sets its own fonts. The default is the name and password boxes' own face: a line edit lays out
@@ -48,13 +48,14 @@ MainWindowSetup programSetup(QApplication& app)
     for (const char* helper : {"QTipLabel", "QMessageBox", "QMenu"})
         QApplication::setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 11), helper);
     MainWindowSetup setup;
+    setup.hallOfFameFile = scoresFile;
     setup.makeGames = makeAllGames;
     return setup;
 }
 
 } // namespace
 
-NimProgram::NimProgram(QApplication& app) : form(programSetup(app))
+NimProgram::NimProgram(QApplication& app, const QString& scoresFile) : form(programSetup(app, scoresFile))
 {
     new AfterFirstPaint(form, [] { QApplication::setWindowIcon(gameWindowIcon()); });
     form.showHallOfFame = [this] {

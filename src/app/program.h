@@ -13,7 +13,8 @@ class QApplication;
 // two are made when first opened: until then nothing on the screen needs them.
 class NimProgram {
 public:
-    explicit NimProgram(QApplication& app);
+    // `scoresFile`: the hall of fame's file.
+    explicit NimProgram(QApplication& app, const QString& scoresFile = QStringLiteral("NimScores"));
 
     TForm1 form;
     std::optional<Tscoreform> scores;

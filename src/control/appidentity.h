@@ -25,7 +25,17 @@ enum class OtherArguments {
     Ignore,   // before Qt has taken its own options out: only --help and --version are answered
     Refuse,   // after it: whatever is left is an error
 };
-// Prints the answer to --help or --version (to out) or the complaint about an unknown argument (to err) and gives
-// the exit code; nothing means the program goes on to open its window.
+// What the arguments ask for.
+struct CommandLine {
+    // The program ends at once with this code: it has answered --help or --version, or refused an argument.
+    std::optional<int> exitCode;
+    // The folder of the hall of fame: empty for the current folder, given by --scores-folder, or the user's data
+    // folder for the game with --data-folder.
+    QString scoresFolder;
+    bool dataFolder = false;
+};
+// Prints the answer to --help or --version (to out) or the complaint about an unknown argument (to err).
+CommandLine readCommandLine(const QStringList& args, OtherArguments others, std::ostream& out, std::ostream& err);
+// The exit code alone; nothing means the program goes on to open its window.
 std::optional<int> answerCommandLine(const QStringList& args, OtherArguments others, std::ostream& out,
                                      std::ostream& err);

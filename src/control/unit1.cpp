@@ -193,6 +193,9 @@ void TForm1::createControls()
     passwordEdit->setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 13, true));
     passwordEdit->setMaxLength(10);
     passwordEdit->setEchoMode(QLineEdit::Password);
+    // The file keeps passwords in a form anyone who can read it can turn back.
+    passwordEdit->setToolTip(QStringLiteral("The password guards your name in the hall of fame. It is not kept "
+                                            "secret: do not use a password you use anywhere else."));
     passwordEdit->setFocusPolicy(Qt::ClickFocus);
     passwordEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,10}")), passwordEdit));

@@ -72,6 +72,39 @@ TEST(CommandLine, OtherArgumentsWaitForQtThenAreRefused)
     EXPECT_EQ(left.err, "nimgames: unknown argument '--fullscreen'\nTry 'nimgames --help' for more information.\n");
 }
 
+TEST(CommandLine, TheHallOfFameFolderIsTheCurrentOneOrTheOneTheOptionsName)
+{
+    qputenv("XDG_DATA_HOME", "/tmp/xdg-data");
+    struct Case {
+        QStringList args;
+        QString folder;
+        bool dataFolder;
+    };
+    const Case cases[] = {
+        {{}, "", false},
+        {{"--scores-folder", "/srv/games"}, "/srv/games", false},
+        {{"--scores-folder=/srv/games"}, "/srv/games", false},
+        {{"--data-folder"}, "/tmp/xdg-data/nimgames", true},
+        // The last one named counts.
+        {{"--data-folder", "--scores-folder", "here"}, "here", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        std::ostringstream out, err;
+        const CommandLine line = readCommandLine(c.args, OtherArguments::Refuse, out, err);
+        EXPECT_EQ(line.exitCode, std::nullopt) << err.str();
+        EXPECT_EQ(line.scoresFolder, c.folder);
+        EXPECT_EQ(line.dataFolder, c.dataFolder);
+    }
+    for (const QStringList& missing : {QStringList{"--scores-folder"}, QStringList{"--scores-folder="}}) {
+        const Answer a = answer(missing, OtherArguments::Refuse);
+        EXPECT_EQ(a.code, 2);
+        EXPECT_EQ(a.err.rfind("nimgames: option '--scores-folder' needs a folder\n", 0), 0u) << a.err;
+    }
+    EXPECT_NE(answer({"--help"}, OtherArguments::Ignore).out.find("/tmp/xdg-data/nimgames"), std::string::npos);
+    qunsetenv("XDG_DATA_HOME");
+}
+
 TEST(WindowIcon, HoldsTheSmallSizesAWindowManagerAsksFor)
 {
     const QIcon icon = gameWindowIcon();

@@ -1,5 +1,6 @@
 // The player table and the hall-of-fame file: ranking, recording, and reading/writing without losing data.
 #include "halloffame/playerstore.h"
+#include "halloffame/scoresplace.h"
 #include "halloffame/security.h"
 #include "support/fulldisk.h"
 
@@ -499,6 +500,42 @@ TEST_F(HallOfFameFile, NewFileIsPrivateAndAnExistingOneKeepsItsMode)
     ASSERT_TRUE(store.saveHallOfFame().ok);
     EXPECT_EQ(modeOf(), 0664);
     umask(oldMask);
+}
+
+// The data folder is made when missing, and a hall of fame left in the home folder by an earlier version moves
+// there once, whole and with its mode; one already there is never replaced.
+TEST(ScoresPlace, EarlierHomeFileIsCarriedOverOnce)
+{
+    QTemporaryDir root;
+    const QString home = root.filePath("home/NimScores");
+    const QString data = root.filePath("home/.local/share/nimgames");
+    ASSERT_TRUE(QDir().mkpath(root.filePath("home")));
+    const QByteArray kept = bytesOf({makeRecord("old", 3)});
+    {
+        QFile f(home);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kept);
+    }
+    ASSERT_EQ(chmod(QFile::encodeName(home).constData(), 0640), 0);
+
+    prepareScoresFolder(data, home);
+    QFile moved(scoresFileIn(data));
+    ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(moved.readAll(), kept);
+    EXPECT_EQ(moved.permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                       QFileDevice::WriteUser | QFileDevice::ReadGroup);
+    EXPECT_FALSE(QFile::exists(home));
+
+    QFile later(home);
+    ASSERT_TRUE(later.open(QIODevice::WriteOnly));
+    later.write(bytesOf({makeRecord("new", 1)}));
+    later.close();
+    prepareScoresFolder(data, home);
+    EXPECT_TRUE(QFile::exists(home));
+    ASSERT_TRUE(moved.seek(0));
+    EXPECT_EQ(moved.readAll(), kept);
+
+    EXPECT_EQ(scoresFileIn(QString()), "NimScores");
 }
 
 TEST(PlayerStore, DatesFormatAsDayMonthYear)

@@ -53,7 +53,7 @@ files)
     # The entry names the icon and the program as installed, and the metainfo names the entry.
     desktop="$prefix/share/applications/$appid.desktop"
     grep -qx "Icon=$appid" "$desktop" || fail "desktop entry does not name the icon $appid"
-    grep -qx "Exec=nimgames" "$desktop" || fail "desktop entry does not start nimgames"
+    grep -qx "Exec=nimgames --data-folder" "$desktop" || fail "desktop entry does not start nimgames"
     grep -qx "Categories=Game;BoardGame;LogicGame;" "$desktop" || fail "desktop entry categories"
     grep -q "<launchable type=\"desktop-id\">$appid.desktop</launchable>" "$prefix/share/metainfo/$appid.metainfo.xml" \
         || fail "metainfo does not name the desktop entry"
