@@ -47,12 +47,13 @@ constexpr Millis pollInterval = 25ms;
     throw std::runtime_error("e2e: " + what);
 }
 
-// The environment of the test, less what would point a child at another display or platform.
+// The environment of the test, less what would point a child at another display or platform, with `extra`
+// in place of what it names.
 std::vector<std::string> childEnvironment(const std::vector<std::string>& extra)
 {
-    static const std::vector<std::string> dropped = {"DISPLAY=", "XAUTHORITY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=",
-                                                     "QT_SCALE_FACTOR=", "QT_SCREEN_SCALE_FACTORS=",
-                                                     "QT_QPA_PLATFORMTHEME="};
+    std::vector<std::string> dropped = {"DISPLAY=", "XAUTHORITY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=",
+                                        "QT_SCALE_FACTOR=", "QT_SCREEN_SCALE_FACTORS=", "QT_QPA_PLATFORMTHEME="};
+    for (const std::string& e : extra) dropped.push_back(e.substr(0, e.find('=') + 1));
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
@@ -342,6 +343,12 @@ bool Child::running()
     return true;
 }
 
+void Child::signal(int sig)
+{
+    if (m_pid > 0)
+        kill(m_pid, sig);
+}
+
 bool Child::waitForExit(Millis timeout)
 {
     const auto end = Clock::now() + timeout;
@@ -402,7 +409,9 @@ XServer::XServer(const fs::path& log)
 
 Session::Session() : Session(Options{}) {}
 
-Session::Session(Options options) : m_folder(freshFolder())
+Session::Session(Options options)
+    : m_folder(freshFolder()), m_workFolder(options.folder.empty() ? m_folder : options.folder),
+      m_args(std::move(options.args)), m_env(std::move(options.env))
 {
     try {
         if (!options.players.empty())
@@ -451,9 +460,8 @@ void Session::start()
     // Under the sanitizers: what system libraries keep until exit is not the program's leak.
     if (!std::getenv("LSAN_OPTIONS"))
         extra.push_back("LSAN_OPTIONS=suppressions=" NIM_LSAN_SUPPRESSIONS);
-    m_program = Child(NIM_PROGRAM, {},
-                      childEnvironment(extra),
-                      m_folder, m_folder / "nimgames.log");
+    extra.insert(extra.end(), m_env.begin(), m_env.end());
+    m_program = Child(NIM_PROGRAM, m_args, childEnvironment(extra), m_workFolder, m_folder / "nimgames.log");
     findWindow();
     // The board's frame is drawn last of all; once it is there the window has been painted.
     const auto framePainted = [this] {
@@ -538,6 +546,15 @@ void Session::findWindow()
         return ::testing::AssertionFailure() << "the program ended with status " << status << ": "
                                              << tail(m_folder / "nimgames.log");
     return ::testing::AssertionSuccess();
+}
+
+std::optional<int> Session::endBySignal(int sig)
+{
+    m_program.signal(sig);
+    m_window = 0;
+    if (!m_program.waitForExit(defaultTimeout))
+        return std::nullopt;
+    return m_program.exitStatus();
 }
 
 bool Session::programRunning()

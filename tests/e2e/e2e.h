@@ -31,6 +31,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,8 @@ public:
     ~Child();
 
     bool running();
+    // Sends `sig` to the process.
+    void signal(int sig);
     // Waits for the process to end by itself; true when it did within the time.
     bool waitForExit(Millis timeout);
     int exitStatus() const { return m_status; }   // as waitpid reports it
@@ -111,6 +114,11 @@ public:
     struct Options {
         std::vector<StoredPlayer> players;   // written to NimScores in the fresh folder before the start
         bool start = true;                   // false: the test calls start() itself
+        // The folder the program runs in, when it is not a fresh one of its own: another session's, so that two
+        // copies of the program share one hall of fame. The session leaves it in place.
+        std::filesystem::path folder;
+        std::vector<std::string> args;       // the program's arguments
+        std::vector<std::string> env;        // added to its environment, "NAME=value"
     };
     Session();
     explicit Session(Options options);
@@ -123,8 +131,11 @@ public:
     // Closes the main window as a window manager's close button does, and waits for the program to end.
     ::testing::AssertionResult close();
     bool programRunning();
-    const std::filesystem::path& folder() const { return m_folder; }
-    std::filesystem::path scoresFile() const { return m_folder / "NimScores"; }
+    // Sends `sig` to the program and waits for it to end: its status as waitpid reports it, or none.
+    std::optional<int> endBySignal(int sig);
+    // Where the program runs (its current folder).
+    const std::filesystem::path& folder() const { return m_workFolder; }
+    std::filesystem::path scoresFile() const { return m_workFolder / "NimScores"; }
 
     // Input, at client points of the main window. Every call reaches the X server before it returns.
     void moveTo(QPoint at);
@@ -174,7 +185,9 @@ private:
     void sync();
     std::string describeFailure(const std::string& what);
 
-    std::filesystem::path m_folder;
+    std::filesystem::path m_folder;       // the session's own: logs, screens, and by default the program's
+    std::filesystem::path m_workFolder;
+    std::vector<std::string> m_args, m_env;
     std::unique_ptr<XServer> m_server;
     _XDisplay* m_display = nullptr;
     Child m_program;
