@@ -284,19 +284,22 @@ void TForm1::FormDestroy()
         return;
     m_saved = true;
     Timer1.stop();
-    saveScores();
+    saveScores(true);
 }
 
-void TForm1::saveScores()
+void TForm1::saveScores(bool closing)
 {
     const FileStatus status = m_store.saveHallOfFame();
-    if (!status.ok)
+    // A save that keeps failing (a folder that may not be written) is reported once, not after every game; the
+    // last chance, at close, is always reported.
+    if (!status.ok && (closing || status.error != m_lastSaveError))
         reportError(status.error);
+    m_lastSaveError = status.ok ? QString() : status.error;
 }
 
 void TForm1::resultRecorded()
 {
-    saveScores();
+    saveScores(false);
 }
 
 void TForm1::keepFocusOffDisabled(QWidget* control)

@@ -114,7 +114,7 @@ private:
     void fillNameList(const std::vector<std::string>& names);
     bool keyFilter(QObject* watched, QKeyEvent* key);
     void reportError(const QString& text);
-    void saveScores();
+    void saveScores(bool closing);
     // Takes the keyboard focus off `control` before it is disabled, so that Qt does not hand it to the next tab
     // stop ("menu", where a stray Space would end the game).
     void keepFocusOffDisabled(QWidget* control);
@@ -133,5 +133,6 @@ private:
     MouseRecord m_mouse;
     bool m_nameFromList = false;
     bool m_saved = false;
+    QString m_lastSaveError;
     bool m_centred = false;
 };

@@ -403,6 +403,29 @@ TEST_F(MainWindow, UnreadableHallOfFameIsReportedAndKept)
     EXPECT_TRUE(QFileInfo(dir.filePath("NimScores")).isDir());
 }
 
+// Each result is saved at once; a save that keeps failing the same way is reported once, and again at close.
+TEST_F(MainWindow, ASaveThatKeepsFailingIsReportedOnceAndAgainAtClose)
+{
+    form.reset();
+    ASSERT_TRUE(QDir().mkdir(dir.filePath("NimScores")));  // a folder where the file should be
+    open();
+    ASSERT_EQ(errors.size(), 1u);
+    chooseGame(0);
+    typeName("Zed");
+    pressKey(Qt::Key_Return);
+    for (int game = 0; game < 2; ++game) {
+        random->push(4);
+        random->push(4);
+        QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+        ASSERT_EQ(form->controller().playState(), stPlayerMove);
+        QTest::mouseClick(form->stopBtn, Qt::LeftButton);   // "menu": a lost game, recorded
+        EXPECT_EQ(errors.size(), 2u);
+    }
+    EXPECT_TRUE(errors[1].contains("NimScores"));
+    form->close();
+    EXPECT_EQ(errors.size(), 3u);
+}
+
 namespace {
 
 // Drags a piece from `start` to `end` with the button held, in a few steps, as a person does.
