@@ -1,11 +1,16 @@
 // What the controller and the main window ask of a game, and what a game may ask of its host window.
 #pragma once
 
+#include "graphics/xbitmap.h"
+
+#include <QString>
 #include <Qt>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class BoardLayers;
 class RandomSource;
@@ -50,6 +55,16 @@ public:
     virtual RandomSource& random() = 0;
 };
 
+// One legal move of the player's in the current position, in board terms: what keyboard play, hints and the
+// review of a game work with, whichever game is played.
+struct BoardMove {
+    TRect piece;                  // the piece the player takes up, or everything a removing move takes
+    std::optional<TRect> target;  // the square the piece goes to; none for a move that removes
+    bool leavesGood = false;      // the position after it is lost for the side to move next
+    QString pieceWords;           // "the X coin of row 2 on square 9", "the 4th block of the left column"
+    QString words;                // "X coin of row 2 from square 9 to 6", "take 3 blocks from the right column"
+};
+
 // One of the nine games. The controller and the main window hold them in an array indexed by gameIndex.
 class GameModule {
 public:
@@ -62,6 +77,20 @@ public:
     virtual void timerTick() = 0;
     // Clears partial player input; only games with multi-step input need it.
     virtual void wrongMoveReset() {}
+
+    // The player's legal moves of the current position, in a stable order.
+    virtual std::vector<BoardMove> playerMoves() const = 0;
+    // Makes playerMoves()[index] exactly as a finished drag or click makes it: the board shows the result at once
+    // and the move is reported to the controller (last).
+    virtual void makePlayerMove(int index) = 0;
+    // Shows the piece of playerMoves()[index] taken up, as a drag shows it, standing over that move's target;
+    // called again as the target changes. putBackPiece returns it to its square. Removing moves lift nothing.
+    virtual void liftPiece(int index) = 0;
+    virtual void putBackPiece() = 0;
+    // The position in words: "left column 7 blocks, right column 4 blocks".
+    virtual QString positionInWords() const = 0;
+    // The computer's last move in words, told once it has landed: "the computer takes 2 blocks from the left column".
+    virtual QString computerMoveInWords() const = 0;
 };
 
 inline constexpr int gameCount = 9;
