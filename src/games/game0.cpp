@@ -7,6 +7,16 @@ namespace {
 
 constexpr std::uint32_t background = pixelWord(255, 255, 211);
 
+QString columnName(int column)
+{
+    return column == 1 ? QStringLiteral("left column") : QStringLiteral("right column");
+}
+
+QString blocks(int count)
+{
+    return count == 1 ? QStringLiteral("1 block") : QStringLiteral("%1 blocks").arg(count);
+}
+
 } // namespace
 
 TXBitmap& Game0::boardLayer()
@@ -84,6 +94,7 @@ void Game0::newGame()
 void Game0::computerMove()
 {
     const game0rules::Move move = game0rules::computerChoice(m_height, m_host.random());
+    m_computerMove = move;
     m_moveColumn = move.column;
     m_blocksToRemove = move.count;
     m_animTick = 0;
@@ -160,14 +171,55 @@ void Game0::mouseEvent(const MouseRecord& mouse)
         if (!m_selecting)
             break;
         m_selecting = false;
-        int& height = m_height[m_over->column - 1];
-        for (int level = height; level >= m_over->level; --level) clearBlock(m_over->column, level);
-        height = m_over->level - 1;
-        m_host.board().showChanges();
-        m_host.controllerEvent(evPlayerMoved);
+        takeBlocks(m_over->column, m_over->level);
         break;
     }
     }
+}
+
+void Game0::takeBlocks(int column, int level)
+{
+    int& height = m_height[column - 1];
+    for (int l = height; l >= level; --l) clearBlock(column, l);
+    height = level - 1;
+    m_host.board().showChanges();
+    m_host.controllerEvent(evPlayerMoved);
+}
+
+std::vector<BoardMove> Game0::playerMoves() const
+{
+    std::vector<BoardMove> moves;
+    for (const game0rules::Move& m : game0rules::legalMoves(m_height)) {
+        const int height = m_height[m.column - 1];
+        const int lowest = height - m.count + 1;
+        BoardMove move;
+        move.piece = RectUnion(blockRect(m.column, lowest), blockRect(m.column, height));
+        move.leavesGood = game0rules::isGood(game0rules::apply(m_height, m));
+        move.pieceWords = QStringLiteral("block %1 of the %2").arg(lowest).arg(columnName(m.column));
+        move.words = QStringLiteral("take %1 from the %2").arg(blocks(m.count), columnName(m.column));
+        moves.push_back(move);
+    }
+    return moves;
+}
+
+void Game0::makePlayerMove(int index)
+{
+    const std::vector<game0rules::Move> moves = game0rules::legalMoves(m_height);
+    if (index < 0 || index >= int(moves.size()))
+        return;
+    const game0rules::Move& m = moves[std::size_t(index)];
+    takeBlocks(m.column, m_height[m.column - 1] - m.count + 1);
+}
+
+QString Game0::positionInWords() const
+{
+    return QStringLiteral("left column %1, right column %2").arg(blocks(m_height[0]), blocks(m_height[1]));
+}
+
+QString Game0::computerMoveInWords() const
+{
+    return QStringLiteral("the computer takes %1 from the %2")
+        .arg(blocks(m_computerMove.count), columnName(m_computerMove.column));
 }
 
 void Game0::paintGame()

@@ -17,6 +17,12 @@ public:
     void paintGame() override;
     void mouseEvent(const MouseRecord& mouse) override;
     void timerTick() override;
+    std::vector<BoardMove> playerMoves() const override;
+    void makePlayerMove(int index) override;
+    void liftPiece(int) override {}       // blocks are taken, not moved
+    void putBackPiece() override {}
+    QString positionInWords() const override;
+    QString computerMoveInWords() const override;
 
     static TRect blockRect(int column, int level);
     struct Block {
@@ -32,6 +38,8 @@ public:
     bool selecting() const { return m_selecting; }
 
 private:
+    // Clears the blocks of `column` from `level` up and reports the player's move: a press and release's end.
+    void takeBlocks(int column, int level);
     void drawBlock(int column, int level);
     void clearBlock(int column, int level);
     void crossBlock(int column, int level);
@@ -44,4 +52,5 @@ private:
     int m_moveColumn = 1;
     int m_blocksToRemove = 0;
     int m_animTick = 0;
+    game0rules::Move m_computerMove;
 };

@@ -42,4 +42,12 @@ Heights apply(const Heights& h, const Move& move)
     return next;
 }
 
+std::vector<Move> legalMoves(const Heights& h)
+{
+    std::vector<Move> moves;
+    for (int column = 1; column <= 2; ++column)
+        for (int count = 1; count <= h[column - 1]; ++count) moves.push_back({column, count});
+    return moves;
+}
+
 } // namespace game0rules

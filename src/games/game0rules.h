@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 class RandomSource;
 
@@ -26,5 +27,7 @@ bool isGood(const Heights& h);
 // Evens the columns when it can; otherwise removes a random few blocks so that the game goes on.
 Move computerChoice(const Heights& h, RandomSource& random);
 Heights apply(const Heights& h, const Move& move);
+// Every legal move, left column first, fewest blocks first.
+std::vector<Move> legalMoves(const Heights& h);
 
 } // namespace game0rules

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 namespace {
 
 constexpr QRgb background = 0xFFFFD3;   // (255, 255, 211)
@@ -197,4 +200,67 @@ TEST_F(Game0Board, TheMoveIsReportedOnlyAfterTheGameHasSettled)
     mouse(mouseUp, 270, 470);
     ASSERT_EQ(host.events, std::vector<int>{evPlayerMoved});
     EXPECT_FALSE(selectingAtReport);
+}
+
+// Every legal move of every position is listed once, as the blocks it takes, and marked good exactly when the
+// rules call the position it leaves good.
+TEST_F(Game0Board, TheListedMovesAreTheLegalMovesOfEveryPosition)
+{
+    for (int a = 0; a <= game0rules::maxHeight; ++a)
+        for (int b = 0; b <= game0rules::maxHeight; ++b) {
+            SCOPED_TRACE(testing::Message() << a << "," << b);
+            const game0rules::Heights h{a, b};
+            game.setHeights(h);
+            const std::vector<BoardMove> moves = game.playerMoves();
+            ASSERT_EQ(moves.size(), std::size_t(a + b));
+            std::set<std::pair<int, int>> seen;
+            for (const BoardMove& m : moves) {
+                ASSERT_FALSE(m.target);
+                const int column = m.piece.Left == Game0::blockRect(1, 1).Left ? 1 : 2;
+                // The blocks taken reach up to the column's top block.
+                ASSERT_EQ(m.piece, RectUnion(Game0::blockRect(column, h[column - 1] - (m.piece.Bottom - m.piece.Top) / 40 + 1),
+                                             Game0::blockRect(column, h[column - 1])));
+                const int count = (m.piece.Bottom - m.piece.Top) / 40;
+                EXPECT_TRUE(seen.insert({column, count}).second) << "listed twice";
+                EXPECT_EQ(m.leavesGood, game0rules::isGood(game0rules::apply(h, {column, count})));
+            }
+        }
+}
+
+TEST_F(Game0Board, AMoveThroughTheSeamEndsAsTheSameClickDoes)
+{
+    FakeHost clickHost;
+    Game0 clicked{clickHost};
+    for (Game0* g : {&game, &clicked}) {
+        FakeHost& h = g == &game ? host : clickHost;
+        h.scripted.push(3);   // 9
+        h.scripted.push(6);   // 6
+        g->newGame();
+    }
+    const QPoint at = cellCentre(1, 7);
+    clicked.mouseEvent({mouseMove, at.x(), at.y() + 5});
+    clicked.mouseEvent({mouseDown, at.x(), at.y() + 5});
+    clicked.mouseEvent({mouseUp, at.x(), at.y() + 5});
+
+    const std::vector<BoardMove> moves = game.playerMoves();
+    const auto three = std::find_if(moves.begin(), moves.end(),
+                                    [](const BoardMove& m) { return m.words == "take 3 blocks from the left column"; });
+    ASSERT_NE(three, moves.end());
+    EXPECT_EQ(three->pieceWords, "block 7 of the left column");
+    EXPECT_TRUE(three->leavesGood);
+    game.makePlayerMove(int(three - moves.begin()));
+    EXPECT_EQ(game.heights(), clicked.heights());
+    EXPECT_EQ(host.events, clickHost.events);
+    EXPECT_EQ(host.screen.image(), clickHost.screen.image());
+}
+
+TEST_F(Game0Board, PositionAndTheComputersMoveInWords)
+{
+    start(5, 8);   // 7 and 4
+    EXPECT_EQ(game.positionInWords(), "left column 7 blocks, right column 4 blocks");
+    game.computerMove();
+    host.runTimer(game);
+    EXPECT_EQ(game.computerMoveInWords(), "the computer takes 3 blocks from the left column");
+    game.setHeights({1, 0});
+    EXPECT_EQ(game.positionInWords(), "left column 1 block, right column 0 blocks");
 }
