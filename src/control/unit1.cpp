@@ -3,7 +3,6 @@
 
 #include "graphics/fonts.h"
 #include "control/flatbuttonstyle.h"
-#include "control/letteringstyle.h"
 #include "control/paintarea.h"
 #include "control/panels.h"
 #include "graphics/screenplace.h"
@@ -32,14 +31,12 @@ QFont windowFont()
     return fontByHeight(QStringLiteral("MS Sans Serif"), 11, false);
 }
 
-// A label in the window's font, just the size of its text, drawn by `style`.
-QLabel* makeLabel(QWidget* parent, LetteringStyle& style, const QString& text, int x, int y)
+// A label just the size of its text.
+QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y)
 {
     auto* label = new QLabel(text, parent);
-    label->setFont(windowFont());
-    label->setStyle(&style);
     label->move(x, y);
-    label->resize(style.captionSize(label->font(), text));
+    label->adjustSize();
     return label;
 }
 
@@ -54,6 +51,8 @@ QPushButton* makeButton(QWidget* parent, const QString& text, const QRect& geome
     palette.setColor(QPalette::Active, QPalette::ButtonText, colour);
     palette.setColor(QPalette::Inactive, QPalette::ButtonText, colour);
     button->setPalette(palette);
+    if (flat)
+        useFlatButtonStyle(*button);
     button->setFlat(flat);
     button->setFocusPolicy(Qt::ClickFocus);
     // A focused button takes Enter as well as Space.
@@ -94,14 +93,11 @@ void TForm1::createControls()
     setFixedSize(860, 689);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(windowFont());
     setAutoFillBackground(true);
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, windowPalette.color(QPalette::Button));
     setPalette(windowPalette);
-
-    // Draws the captions of the labels and buttons as lettering (another style also gives the flat buttons their
-    // look); given to the window at the end.
-    auto* captions = new LetteringStyle(m_lettering);
 
     largemsgbox = new PaintArea(this);
     largemsgbox->setGeometry(16, 8, 641, 121);
@@ -120,15 +116,15 @@ void TForm1::createControls()
     smallmsgbox->setFont(fontByHeight(QStringLiteral("Arial"), 13, true));
     smallmsgbox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Label4 = makeLabel(this, *captions, QStringLiteral("directions"), 680, 24);
+    Label4 = makeLabel(this, QStringLiteral("directions"), 680, 24);
     directionbox = new PaintArea(this);
     directionbox->setGeometry(680, 40, 75, 75);
     directionbox->onPaint = [this](QPainter& p) { p.drawImage(0, 0, m_directionPicture); };
 
     BitBtn1 = makeButton(this, QStringLiteral("help"), QRect(768, 64, 75, 25),
                          fontByHeight(QStringLiteral("Arial"), 16, true), QColor(0, 128, 0), false);
-    Label2 = makeLabel(this, *captions, QStringLiteral("Nim game"), 680, 128);
-    Label3 = makeLabel(this, *captions, QStringLiteral("level           /    score"), 736, 128);
+    Label2 = makeLabel(this, QStringLiteral("Nim game"), 680, 128);
+    Label3 = makeLabel(this, QStringLiteral("level           /    score"), 736, 128);
 
     gameselbtn = new TVekArrayBtn(this);
     gameselbtn->setRows(9);
@@ -154,22 +150,20 @@ void TForm1::createControls()
         paintScorePanel(p, scoreBox->width(), m_control->gameLevels(), palette().color(QPalette::Window));
     };
 
-    Label6 = makeLabel(this, *captions, QStringLiteral("totalscore"), 712, 440);
+    Label6 = makeLabel(this, QStringLiteral("totalscore"), 712, 440);
     Label6->setFont(fontByHeight(QStringLiteral("Arial"), 13, true));
     setTextColour(Label6, QColor(128, 0, 0));
-    Label6->resize(captions->captionSize(Label6->font(), Label6->text()));
+    Label6->adjustSize();
     totalscore = new QLabel(QStringLiteral("0"), this);
     totalscore->setGeometry(784, 437, 58, 33);
     totalscore->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     totalscore->setAlignment(Qt::AlignCenter);
     totalscore->setFont(fontByHeight(QStringLiteral("Arial"), 19, true));
-    totalscore->setIndent(0);   // centred text needs none; the default would measure the font for it
     setTextColour(totalscore, QColor(128, 128, 0));
 
-    Label5 = makeLabel(this, *captions, QStringLiteral("name"), 680, 472);
+    Label5 = makeLabel(this, QStringLiteral("name"), 680, 472);
     namebox = new QComboBox(this);
     namebox->setGeometry(680, 488, 169, 24);
-    // The font first: the line edit lays out its text as it is made, with the box's font.
     namebox->setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 13, true));
     namebox->setEditable(true);
     namebox->setInsertPolicy(QComboBox::NoInsert);
@@ -184,7 +178,7 @@ void TForm1::createControls()
     connect(namebox->lineEdit(), &QLineEdit::textEdited, this, [this] { nameboxChange(); });
     connect(namebox, &QComboBox::activated, this, [this] { nameboxSelect(); });
 
-    Label1 = makeLabel(this, *captions, QStringLiteral("password (option)"), 680, 520);
+    Label1 = makeLabel(this, QStringLiteral("password (option)"), 680, 520);
     passwordEdit = new QLineEdit(this);
     passwordEdit->setGeometry(680, 536, 153, 24);
     passwordEdit->setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 13, true));
@@ -204,20 +198,6 @@ void TForm1::createControls()
                            fontByHeight(QStringLiteral("Arial"), 16, true), QColor(0, 0, 128), false);
     stopBtn = makeButton(this, QStringLiteral("menu"), QRect(784, 648, 65, 33),
                          fontByHeight(QStringLiteral("Arial"), 16, true), QColor(255, 0, 0), false);
-
-    for (QWidget* control : {static_cast<QWidget*>(BitBtn1), static_cast<QWidget*>(actionBtn),
-                             static_cast<QWidget*>(stopBtn), static_cast<QWidget*>(totalscore),
-                             static_cast<QWidget*>(smallmsgbox)})
-        control->setStyle(captions);
-    auto* flat = new FlatButtonStyle(m_lettering);
-    for (QPushButton* button : {galleryBtn, compstartBtn}) useFlatButtonStyle(*button, *flat);
-    // The window's default font comes last: a line edit lays out its text as it is made, with the font it inherits,
-    // and would load this face just for that (the labels have it already).
-    setFont(windowFont());
-
-    // Children are deleted in the order they came: given to the window last, the styles outlive their controls.
-    captions->setParent(this);
-    flat->setParent(this);
 
     // "help" and "menu" are the window's tab stops; the boxes and "start" take the focus by a click or by the game.
     BitBtn1->setFocusPolicy(Qt::StrongFocus);
