@@ -18,8 +18,8 @@ const QString& installedFamily()
     return family;
 }
 
-// The one face of each weight that the program loads (the name and password boxes use the bold one as it is);
-// every other size is a resized copy of it.
+// The face of each weight that every lettering size is a resized copy of: 13 pixels, the size of the game text and
+// (bold) of the name and password boxes, the message line and the score panel.
 QRawFont sharedFace(bool bold)
 {
     return QRawFont::fromFont(fontByHeight(QString(), 13, bold));
