@@ -2,6 +2,7 @@
 #include "app/program.h"
 
 #include "control/appidentity.h"
+#include "control/lightpalette.h"
 #include "games/allgames.h"
 #include "graphics/fonts.h"
 
@@ -41,6 +42,7 @@ private:
 MainWindowSetup programSetup(QApplication& app)
 {
     identifyApplication(app);
+    useLightPalette();
     // Every window sets its own fonts. The default is the name and password boxes' own face: a line edit lays out
     // its text once as it is made, before it takes its box's font, and would otherwise load a face just for that.
     // Qt's helpers keep the windows' 11-pixel face.
