@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <stdexcept>
 #include <thread>
@@ -47,12 +48,13 @@ constexpr Millis pollInterval = 25ms;
     throw std::runtime_error("e2e: " + what);
 }
 
-// The environment of the test, less what would point a child at another display or platform.
+// The environment of the test, less what would point a child at another display or platform, with `extra`
+// in place of what it names.
 std::vector<std::string> childEnvironment(const std::vector<std::string>& extra)
 {
-    static const std::vector<std::string> dropped = {"DISPLAY=", "XAUTHORITY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=",
-                                                     "QT_SCALE_FACTOR=", "QT_SCREEN_SCALE_FACTORS=",
-                                                     "QT_QPA_PLATFORMTHEME="};
+    std::vector<std::string> dropped = {"DISPLAY=", "XAUTHORITY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=",
+                                        "QT_SCALE_FACTOR=", "QT_SCREEN_SCALE_FACTORS=", "QT_QPA_PLATFORMTHEME="};
+    for (const std::string& e : extra) dropped.push_back(e.substr(0, e.find('=') + 1));
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
@@ -402,7 +404,7 @@ XServer::XServer(const fs::path& log)
 
 Session::Session() : Session(Options{}) {}
 
-Session::Session(Options options) : m_folder(freshFolder())
+Session::Session(Options options) : m_folder(freshFolder()), m_env(std::move(options.env))
 {
     try {
         if (!options.players.empty())
@@ -451,6 +453,7 @@ void Session::start()
     // Under the sanitizers: what system libraries keep until exit is not the program's leak.
     if (!std::getenv("LSAN_OPTIONS"))
         extra.push_back("LSAN_OPTIONS=suppressions=" NIM_LSAN_SUPPRESSIONS);
+    extra.insert(extra.end(), m_env.begin(), m_env.end());
     m_program = Child(NIM_PROGRAM, {},
                       childEnvironment(extra),
                       m_folder, m_folder / "nimgames.log");
@@ -543,6 +546,16 @@ void Session::findWindow()
 bool Session::programRunning()
 {
     return m_program.running();
+}
+
+bool Session::programUses(std::string_view name)
+{
+    std::ifstream maps("/proc/" + std::to_string(m_program.pid()) + "/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find(name) != std::string::npos)
+            return true;
+    return false;
 }
 
 void Session::sync()

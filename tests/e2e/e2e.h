@@ -88,6 +88,7 @@ public:
     // Waits for the process to end by itself; true when it did within the time.
     bool waitForExit(Millis timeout);
     int exitStatus() const { return m_status; }   // as waitpid reports it
+    pid_t pid() const { return m_pid; }
     void stop();
 
 private:
@@ -111,6 +112,7 @@ public:
     struct Options {
         std::vector<StoredPlayer> players;   // written to NimScores in the fresh folder before the start
         bool start = true;                   // false: the test calls start() itself
+        std::vector<std::string> env = {};   // added to its environment, "NAME=value"
     };
     Session();
     explicit Session(Options options);
@@ -153,6 +155,8 @@ public:
     QRect otherWindow();
     // The sizes of the icons the main window gives the window manager (_NET_WM_ICON), as it stands now.
     std::vector<QSize> windowIconSizes();
+    // The program has loaded a shared library whose file name contains `name` (a plugin, say).
+    bool programUses(std::string_view name);
 
     // Polls `condition` until it holds or `timeout` passes (also ends early when the program has died).
     ::testing::AssertionResult waitFor(const std::string& what, const std::function<bool()>& condition,
@@ -175,6 +179,7 @@ private:
     std::string describeFailure(const std::string& what);
 
     std::filesystem::path m_folder;
+    std::vector<std::string> m_env;
     std::unique_ptr<XServer> m_server;
     _XDisplay* m_display = nullptr;
     Child m_program;
