@@ -2,6 +2,7 @@
 #include "app/program.h"
 
 #include "control/appidentity.h"
+#include "control/lightpalette.h"
 #include "games/allgames.h"
 #include "graphics/fonts.h"
 
@@ -41,6 +42,7 @@ private:
 MainWindowSetup programSetup(QApplication& app, const QString& scoresFile)
 {
     identifyApplication(app);
+    useLightPalette();
     // Every window sets its own fonts; the default is the windows' face for what Qt shows by itself (tooltips,
     // message boxes, a box's menu).
     QApplication::setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 11));
