@@ -4,7 +4,8 @@
 set -euo pipefail
 NIM_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$NIM_ROOT/scripts/setup.sh"
-nim_install_packages
+# Qt's GTK 3 theme, only for the suite: an end-to-end test starts the program as GNOME does in light and dark mode.
+nim_install_packages qt6-gtk-platformtheme
 if [ "${NIM_SANITIZE:-0}" = 1 ]; then
     dir="$NIM_ROOT/build-sanitize"
     nim_build "$dir" -DNIM_SANITIZE=ON -DNIM_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo

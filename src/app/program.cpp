@@ -2,6 +2,7 @@
 #include "app/program.h"
 
 #include "control/appidentity.h"
+#include "control/lightpalette.h"
 #include "games/allgames.h"
 #include "graphics/fonts.h"
 
@@ -41,12 +42,10 @@ private:
 MainWindowSetup programSetup(QApplication& app, const QString& scoresFile)
 {
     identifyApplication(app);
-    // Every window sets its own fonts. The default is the name and password boxes' own face: a line edit lays out
-    // its text once as it is made, before it takes its box's font, and would otherwise load a face just for that.
-    // Qt's helpers keep the windows' 11-pixel face.
-    QApplication::setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 13, true));
-    for (const char* helper : {"QTipLabel", "QMessageBox", "QMenu"})
-        QApplication::setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 11), helper);
+    useLightPalette();
+    // Every window sets its own fonts; the default is the windows' face for what Qt shows by itself (tooltips,
+    // message boxes, a box's menu).
+    QApplication::setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 11));
     MainWindowSetup setup;
     setup.hallOfFameFile = scoresFile;
     setup.makeGames = makeAllGames;

@@ -19,7 +19,7 @@ void FlatButtonStyle::drawControl(ControlElement element, const QStyleOption* op
             qDrawShadePanel(painter, option->rect, option->palette, down, 1);
         return;
     }
-    LetteringStyle::drawControl(element, option, painter, widget);
+    QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 void FlatButtonStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
@@ -29,14 +29,16 @@ void FlatButtonStyle::drawItemText(QPainter* painter, const QRect& rect, int fla
     if (!enabled && !text.isEmpty()) {
         const QPen saved = painter->pen();
         painter->setPen(pal.color(QPalette::Disabled, QPalette::Light));
-        drawCaption(painter, rect.translated(1, 1), flags, text);
+        painter->drawText(rect.translated(1, 1), flags, text);
         painter->setPen(saved);
     }
-    LetteringStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
+    QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
 }
 
-void useFlatButtonStyle(QPushButton& button, FlatButtonStyle& style)
+void useFlatButtonStyle(QPushButton& button)
 {
-    button.setStyle(&style);
+    auto* style = new FlatButtonStyle;
+    style->setParent(&button);
+    button.setStyle(style);
     button.setAttribute(Qt::WA_Hover);
 }

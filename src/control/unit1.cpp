@@ -3,7 +3,6 @@
 
 #include "graphics/fonts.h"
 #include "control/flatbuttonstyle.h"
-#include "control/letteringstyle.h"
 #include "control/paintarea.h"
 #include "control/panels.h"
 #include "graphics/screenplace.h"
@@ -22,26 +21,14 @@
 #include <QRegularExpressionValidator>
 
 #include <algorithm>
+#include <variant>
 
 namespace {
-
-constexpr QRect box1Geometry(16, 144, BoardLayers::width, BoardLayers::height);
 
 // The main window's default font.
 QFont windowFont()
 {
     return fontByHeight(QStringLiteral("MS Sans Serif"), 11, false);
-}
-
-// A label in the window's font, just the size of its text, drawn by `style`.
-QLabel* makeLabel(QWidget* parent, LetteringStyle& style, const QString& text, int x, int y)
-{
-    auto* label = new QLabel(text, parent);
-    label->setFont(windowFont());
-    label->setStyle(&style);
-    label->move(x, y);
-    label->resize(style.captionSize(label->font(), text));
-    return label;
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
@@ -55,6 +42,8 @@ QPushButton* makeButton(QWidget* parent, const QString& text, const QRect& geome
     palette.setColor(QPalette::Active, QPalette::ButtonText, colour);
     palette.setColor(QPalette::Inactive, QPalette::ButtonText, colour);
     button->setPalette(palette);
+    if (flat)
+        useFlatButtonStyle(*button);
     button->setFlat(flat);
     // The flat buttons are pressed with the mouse only and leave the keyboard where it was: "computer move1" is
     // disabled as soon as the computer has moved, and a focused button that is disabled hands the focus on.
@@ -69,6 +58,66 @@ void setTextColour(QWidget* widget, const QColor& colour)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
+}
+
+// A control's face: its family, character height in pixels and weight; no family: the window's font.
+struct Face {
+    const char* family = nullptr;
+    int pixels = 0;
+    bool bold = false;
+};
+
+// One of the window's controls: which member it is, where it stands (an empty size: its own size), its caption,
+// face and colour (invalid: the platform's), and for a button whether it is flat.
+struct ControlPlace {
+    using Member = std::variant<PaintArea* TForm1::*, QLabel* TForm1::*, QPushButton* TForm1::*,
+                                TVekArrayBtn* TForm1::*, QComboBox* TForm1::*, QLineEdit* TForm1::*>;
+    ControlPlace(Member member, QRect place, const char* caption = "", Face face = {}, QColor colour = {},
+                 bool flat = false)
+        : member(member), place(place), caption(caption), face(face), colour(colour), flat(flat)
+    {
+    }
+
+    Member member;
+    QRect place;
+    const char* caption;
+    Face face;
+    QColor colour;
+    bool flat;
+};
+
+QFont fontOf(const Face& face)
+{
+    return fontByHeight(QString::fromLatin1(face.family), face.pixels, face.bold);
+}
+
+// Makes the control in its place and face.
+template <typename Control>
+void build(Control*& control, QWidget* parent, const ControlPlace& c)
+{
+    control = new Control(parent);
+    if (c.face.family)
+        control->setFont(fontOf(c.face));
+    if (c.place.isEmpty())
+        control->move(c.place.topLeft());
+    else
+        control->setGeometry(c.place);
+}
+
+// A label in its colour, just the size of its caption where its place gives no size.
+void build(QLabel*& label, QWidget* parent, const ControlPlace& c)
+{
+    build<QLabel>(label, parent, c);
+    label->setText(QString::fromLatin1(c.caption));
+    if (c.colour.isValid())
+        setTextColour(label, c.colour);
+    if (c.place.isEmpty())
+        label->adjustSize();
+}
+
+void build(QPushButton*& button, QWidget* parent, const ControlPlace& c)
+{
+    button = makeButton(parent, QString::fromLatin1(c.caption), c.place, fontOf(c.face), c.colour, c.flat);
 }
 
 bool isAsciiLetter(QChar c)
@@ -97,50 +146,56 @@ void TForm1::createControls()
     setFixedSize(860, 689);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(windowFont());
     setAutoFillBackground(true);
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, windowPalette.color(QPalette::Button));
     setPalette(windowPalette);
 
-    // Draws the captions of the labels and buttons as lettering (another style also gives the flat buttons their
-    // look); given to the window at the end.
-    auto* captions = new LetteringStyle(m_lettering);
+    // Made in this order, which is also the order of the window's focus chain and of their stacking.
+    const ControlPlace controls[] = {
+        {&TForm1::largemsgbox, QRect(16, 8, 641, 121)},
+        {&TForm1::box1, QRect(16, 144, BoardLayers::width, BoardLayers::height)},
+        {&TForm1::smallmsgbox, QRect(16, 648, 641, 25), "", {"Arial", 13, true}},
+        {&TForm1::Label4, QRect(680, 24, 0, 0), "directions"},
+        {&TForm1::directionbox, QRect(680, 40, 75, 75)},
+        {&TForm1::BitBtn1, QRect(768, 64, 75, 25), "help", {"Arial", 16, true}, QColor(0, 128, 0)},
+        {&TForm1::Label2, QRect(680, 128, 0, 0), "Nim game"},
+        {&TForm1::Label3, QRect(736, 128, 0, 0), "level           /    score"},
+        // The digits four fifths of a button's height.
+        {&TForm1::gameselbtn, QRect(680, 150, 0, 0), "", {"arial", 20, false}},
+        {&TForm1::scoreBox, QRect(736, 155, 105, 270)},
+        {&TForm1::Label6, QRect(712, 440, 0, 0), "totalscore", {"Arial", 13, true}, QColor(128, 0, 0)},
+        {&TForm1::totalscore, QRect(784, 437, 58, 33), "0", {"Arial", 19, true}, QColor(128, 128, 0)},
+        {&TForm1::Label5, QRect(680, 472, 0, 0), "name"},
+        {&TForm1::namebox, QRect(680, 488, 169, 24), "", {"MS Sans Serif", 13, true}},
+        {&TForm1::Label1, QRect(680, 520, 0, 0), "password (option)"},
+        {&TForm1::passwordEdit, QRect(680, 536, 153, 24), "", {"MS Sans Serif", 13, true}},
+        {&TForm1::galleryBtn, QRect(680, 568, 169, 30), "hall of fame", {"MS Sans Serif", 16, true},
+         QColor(128, 0, 128), true},
+        {&TForm1::compstartBtn, QRect(680, 608, 169, 30), "computer move1", {"MS Sans Serif", 16, true},
+         QColor(128, 128, 128), true},
+        {&TForm1::actionBtn, QRect(680, 648, 97, 33), "play", {"Arial", 16, true}, QColor(0, 0, 128)},
+        {&TForm1::stopBtn, QRect(784, 648, 65, 33), "menu", {"Arial", 16, true}, QColor(255, 0, 0)},
+    };
+    for (const ControlPlace& c : controls)
+        std::visit([&](auto member) { build(this->*member, this, c); }, c.member);
 
-    largemsgbox = new PaintArea(this);
-    largemsgbox->setGeometry(16, 8, 641, 121);
     largemsgbox->onPaint = [this](QPainter& p) {
         const int index = m_control ? m_control->gameIndex() : -1;
         paintGameText(p, largemsgbox->size(), index < 0 ? 10 : index, m_lettering);
     };
-
-    box1 = new PaintArea(this);
-    box1->setGeometry(box1Geometry);
     box1->setMouseTracking(true);
     box1->setAttribute(Qt::WA_OpaquePaintEvent);
-
-    smallmsgbox = new QLabel(this);
-    smallmsgbox->setGeometry(16, 648, 641, 25);
-    smallmsgbox->setFont(fontByHeight(QStringLiteral("Arial"), 13, true));
     smallmsgbox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    Label4 = makeLabel(this, *captions, QStringLiteral("directions"), 680, 24);
-    directionbox = new PaintArea(this);
-    directionbox->setGeometry(680, 40, 75, 75);
     directionbox->onPaint = [this](QPainter& p) { p.drawImage(0, 0, m_directionPicture); };
 
-    BitBtn1 = makeButton(this, QStringLiteral("help"), QRect(768, 64, 75, 25),
-                         fontByHeight(QStringLiteral("Arial"), 16, true), QColor(0, 128, 0), false);
-    Label2 = makeLabel(this, *captions, QStringLiteral("Nim game"), 680, 128);
-    Label3 = makeLabel(this, *captions, QStringLiteral("level           /    score"), 736, 128);
-
-    gameselbtn = new TVekArrayBtn(this);
     gameselbtn->setRows(9);
     gameselbtn->setColumns(1);
     gameselbtn->setBtnWidth(40);
     gameselbtn->setBtnHeight(25);
     gameselbtn->setBtnEdge(2);
     gameselbtn->setBorder(5);
-    gameselbtn->move(680, 150);
     gameselbtn->onBtnPaint = [this](TVekArrayBtn& sender, QPainter& canvas, std::uint8_t nr, TBtnStatus status) {
         gameselbtnBtnPaint(sender, canvas, nr, status);
     };
@@ -151,29 +206,12 @@ void TForm1::createControls()
         controllerEvent(evGameSelected);
     };
 
-    scoreBox = new PaintArea(this);
-    scoreBox->setGeometry(736, 155, 105, 270);
     scoreBox->onPaint = [this](QPainter& p) {
         paintScorePanel(p, scoreBox->width(), m_control->gameLevels(), palette().color(QPalette::Window));
     };
-
-    Label6 = makeLabel(this, *captions, QStringLiteral("totalscore"), 712, 440);
-    Label6->setFont(fontByHeight(QStringLiteral("Arial"), 13, true));
-    setTextColour(Label6, QColor(128, 0, 0));
-    Label6->resize(captions->captionSize(Label6->font(), Label6->text()));
-    totalscore = new QLabel(QStringLiteral("0"), this);
-    totalscore->setGeometry(784, 437, 58, 33);
     totalscore->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     totalscore->setAlignment(Qt::AlignCenter);
-    totalscore->setFont(fontByHeight(QStringLiteral("Arial"), 19, true));
-    totalscore->setIndent(0);   // centred text needs none; the default would measure the font for it
-    setTextColour(totalscore, QColor(128, 128, 0));
 
-    Label5 = makeLabel(this, *captions, QStringLiteral("name"), 680, 472);
-    namebox = new QComboBox(this);
-    namebox->setGeometry(680, 488, 169, 24);
-    // The font first: the line edit lays out its text as it is made, with the box's font.
-    namebox->setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 13, true));
     namebox->setEditable(true);
     namebox->setInsertPolicy(QComboBox::NoInsert);
     namebox->setCompleter(nullptr);
@@ -187,10 +225,6 @@ void TForm1::createControls()
     connect(namebox->lineEdit(), &QLineEdit::textEdited, this, [this] { nameboxChange(); });
     connect(namebox, &QComboBox::activated, this, [this] { nameboxSelect(); });
 
-    Label1 = makeLabel(this, *captions, QStringLiteral("password (option)"), 680, 520);
-    passwordEdit = new QLineEdit(this);
-    passwordEdit->setGeometry(680, 536, 153, 24);
-    passwordEdit->setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 13, true));
     passwordEdit->setMaxLength(10);
     passwordEdit->setEchoMode(QLineEdit::Password);
     // The file keeps passwords in a form anyone who can read it can turn back.
@@ -201,29 +235,7 @@ void TForm1::createControls()
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,10}")), passwordEdit));
     passwordEdit->installEventFilter(this);
 
-    galleryBtn = makeButton(this, QStringLiteral("hall of fame"), QRect(680, 568, 169, 30),
-                            fontByHeight(QStringLiteral("MS Sans Serif"), 16, true), QColor(128, 0, 128), true);
-    compstartBtn = makeButton(this, QStringLiteral("computer move1"), QRect(680, 608, 169, 30),
-                              fontByHeight(QStringLiteral("MS Sans Serif"), 16, true), QColor(128, 128, 128), true);
     compstartBtn->setToolTip(QStringLiteral("laat computer 1e zet doen"));
-    actionBtn = makeButton(this, QStringLiteral("play"), QRect(680, 648, 97, 33),
-                           fontByHeight(QStringLiteral("Arial"), 16, true), QColor(0, 0, 128), false);
-    stopBtn = makeButton(this, QStringLiteral("menu"), QRect(784, 648, 65, 33),
-                         fontByHeight(QStringLiteral("Arial"), 16, true), QColor(255, 0, 0), false);
-
-    for (QWidget* control : {static_cast<QWidget*>(BitBtn1), static_cast<QWidget*>(actionBtn),
-                             static_cast<QWidget*>(stopBtn), static_cast<QWidget*>(totalscore),
-                             static_cast<QWidget*>(smallmsgbox)})
-        control->setStyle(captions);
-    auto* flat = new FlatButtonStyle(m_lettering);
-    for (QPushButton* button : {galleryBtn, compstartBtn}) useFlatButtonStyle(*button, *flat);
-    // The window's default font comes last: a line edit lays out its text as it is made, with the font it inherits,
-    // and would load this face just for that (the labels have it already).
-    setFont(windowFont());
-
-    // Children are deleted in the order they came: given to the window last, the styles outlive their controls.
-    captions->setParent(this);
-    flat->setParent(this);
 
     // "help" and "menu" are the window's tab stops; the boxes and "start" take the focus by a click or by the game.
     BitBtn1->setFocusPolicy(Qt::StrongFocus);
@@ -243,7 +255,6 @@ void TForm1::createControls()
 void TForm1::FormCreate()
 {
     createControls();
-    gameselbtn->setFont(fontByHeight(QStringLiteral("arial"), int(std::lround(0.8 * gameselbtn->BtnHeight())), false));
 
     auto screen = std::make_unique<ImageScreen>();
     screen->onShown = [this](const QRect& rect) { box1->update(rect); };

@@ -123,7 +123,7 @@ private:
     PlayerStore m_store;
     std::unique_ptr<RandomSource> m_random;
     BoardLayers m_board;
-    // The faces of every text the window draws as lettering (its own panels and, through its styles, the captions).
+    // The faces of the text the window draws as lettering: the game text and the game buttons' digits.
     LetteringFaces m_lettering;
     TXBitmap m_directionLayer;
     QImage m_directionPicture;

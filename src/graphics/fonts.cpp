@@ -18,8 +18,8 @@ const QString& installedFamily()
     return family;
 }
 
-// The one face of each weight that the program loads (the name and password boxes use the bold one as it is);
-// every other size is a resized copy of it.
+// The face of each weight that every lettering size is a resized copy of: 13 pixels, the size of the game text and
+// (bold) of the name and password boxes, the message line and the score panel.
 QRawFont sharedFace(bool bold)
 {
     return QRawFont::fromFont(fontByHeight(QString(), 13, bold));
@@ -56,6 +56,33 @@ QList<QPointF> kernedAdvances(const QRawFont& face, const QList<quint32>& glyphs
 {
     // Kerned, as the text layout of a QFont places them.
     return face.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+}
+
+// The exact advance of `text`, as the painter's text layout sums it.
+qreal letteringAdvance(const QRawFont& face, const QString& text)
+{
+    qreal width = 0;
+    for (const QPointF& advance : kernedAdvances(face, face.glyphIndexesForString(text))) width += advance.x();
+    return width;
+}
+
+// Whether lettering draws `text` as the painter would: one glyph of the face after another, left to right. That
+// holds for Latin-1 and the golden coin's euro sign; other text may need another face, joined letters or the
+// other direction.
+bool letteringDrawsAlike(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF || c.unicode() == 0x20AC; });
+}
+
+// Text lettering cannot draw alike, drawn by the painter with the font `face` was cut for; `draw` places it.
+template <typename Draw>
+void drawWithFontOf(QPainter& painter, const QRawFont& face, const QColor& colour, Draw draw)
+{
+    painter.save();
+    painter.setFont(fontByHeight(QString(), qRound(face.pixelSize()), face.weight() > QFont::Normal));
+    painter.setPen(colour);
+    draw();
+    painter.restore();
 }
 
 } // namespace
@@ -104,13 +131,6 @@ int letteringHeight(const QRawFont& face)
     return qRound(face.ascent()) + qRound(face.descent());
 }
 
-qreal letteringAdvance(const QRawFont& face, const QString& text)
-{
-    qreal width = 0;
-    for (const QPointF& advance : kernedAdvances(face, face.glyphIndexesForString(text))) width += advance.x();
-    return width;
-}
-
 int letteringWidth(const QRawFont& face, const QString& text)
 {
     return qRound(letteringAdvance(face, text));
@@ -118,6 +138,12 @@ int letteringWidth(const QRawFont& face, const QString& text)
 
 void drawLettering(QPainter& painter, const QRawFont& face, const QColor& colour, int x, int y, const QString& text)
 {
+    if (!letteringDrawsAlike(text)) {
+        drawWithFontOf(painter, face, colour, [&] {
+            painter.drawText(QRectF(x, y, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+        });
+        return;
+    }
     drawLetteringAt(painter, face, colour, QPointF(x, y + face.ascent()), text);
 }
 
@@ -130,6 +156,10 @@ void drawLettering(QImage& image, const QRawFont& face, const QColor& colour, in
 void drawLetteringAt(QPainter& painter, const QRawFont& face, const QColor& colour, QPointF origin,
                      const QString& text)
 {
+    if (!letteringDrawsAlike(text)) {
+        drawWithFontOf(painter, face, colour, [&] { painter.drawText(origin, text); });
+        return;
+    }
     const QList<quint32> glyphs = face.glyphIndexesForString(text);
     const QList<QPointF> advances = kernedAdvances(face, glyphs);
     QList<QPointF> positions;

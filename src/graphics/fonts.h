@@ -39,11 +39,10 @@ private:
 int letteringAscent(const QRawFont& face);
 int letteringHeight(const QRawFont& face);
 int letteringWidth(const QRawFont& face, const QString& text);
-// The exact advance of `text` (kerned), as the painter's text layout sums it.
-qreal letteringAdvance(const QRawFont& face, const QString& text);
 
 // Draws `text` with its box's top-left at (x, y): the same pixels as QPainter::drawText into a rectangle at (x, y)
-// aligned left and top, with the QFont of the same size.
+// aligned left and top, with the QFont of the same size. Text outside Latin-1 (but for the euro sign) is drawn by
+// the painter with that font.
 void drawLettering(QPainter& painter, const QRawFont& face, const QColor& colour, int x, int y, const QString& text);
 void drawLettering(QImage& image, const QRawFont& face, const QColor& colour, int x, int y, const QString& text);
 // The same with the baseline starting at `origin`, as QPainter::drawText at a point.

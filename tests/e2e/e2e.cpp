@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <stdexcept>
 #include <thread>
@@ -560,6 +561,16 @@ std::optional<int> Session::endBySignal(int sig)
 bool Session::programRunning()
 {
     return m_program.running();
+}
+
+bool Session::programUses(std::string_view name)
+{
+    std::ifstream maps("/proc/" + std::to_string(m_program.pid()) + "/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find(name) != std::string::npos)
+            return true;
+    return false;
 }
 
 void Session::sync()

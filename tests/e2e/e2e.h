@@ -91,6 +91,7 @@ public:
     // Waits for the process to end by itself; true when it did within the time.
     bool waitForExit(Millis timeout);
     int exitStatus() const { return m_status; }   // as waitpid reports it
+    pid_t pid() const { return m_pid; }
     void stop();
 
 private:
@@ -116,9 +117,9 @@ public:
         bool start = true;                   // false: the test calls start() itself
         // The folder the program runs in, when it is not a fresh one of its own: another session's, so that two
         // copies of the program share one hall of fame. The session leaves it in place.
-        std::filesystem::path folder;
-        std::vector<std::string> args;       // the program's arguments
-        std::vector<std::string> env;        // added to its environment, "NAME=value"
+        std::filesystem::path folder = {};
+        std::vector<std::string> args = {};  // the program's arguments
+        std::vector<std::string> env = {};   // added to its environment, "NAME=value"
     };
     Session();
     explicit Session(Options options);
@@ -164,6 +165,8 @@ public:
     QRect otherWindow();
     // The sizes of the icons the main window gives the window manager (_NET_WM_ICON), as it stands now.
     std::vector<QSize> windowIconSizes();
+    // The program has loaded a shared library whose file name contains `name` (a plugin, say).
+    bool programUses(std::string_view name);
 
     // Polls `condition` until it holds or `timeout` passes (also ends early when the program has died).
     ::testing::AssertionResult waitFor(const std::string& what, const std::function<bool()>& condition,

@@ -95,24 +95,70 @@ TEST(Fonts, LetteringMetricsAreTheFontMetricsOfTheSameSize)
     }
 }
 
+namespace {
+
+// The same text drawn twice on one plain background: by the painter's text and as lettering.
+struct DrawnTwice {
+    QImage background, painted, lettered;
+};
+
+template <typename Paint, typename Letter>
+DrawnTwice drawnTwice(QSize size, Paint paint, Letter letter)
+{
+    DrawnTwice d{QImage(size, QImage::Format_RGB32), {}, {}};
+    d.background.fill(QColor(240, 240, 240));
+    d.painted = d.background.copy();
+    d.lettered = d.background.copy();
+    {
+        QPainter p(&d.painted);
+        paint(p);
+    }
+    QPainter p(&d.lettered);
+    letter(p);
+    return d;
+}
+
+} // namespace
+
 // On a baseline, lettering gives the pixels of the painter's text drawn at that point.
 TEST(Fonts, LetteringOnABaselineMatchesThePaintersTextAtAPoint)
 {
     for (const bool bold : {false, true}) {
-        QImage background(120, 40, QImage::Format_RGB32);
-        background.fill(QColor(240, 240, 240));
-        QImage painted = background.copy(), lettered = background.copy();
-        {
-            QPainter p(&painted);
-            p.setFont(fontByHeight(QStringLiteral("Arial"), 20, bold));
-            p.setPen(QColor(192, 0, 0));
-            p.drawText(QPoint(7, 25), QStringLiteral("9 AV"));
-        }
-        {
-            QPainter p(&lettered);
-            drawLetteringAt(p, letteringByHeight(20, bold), QColor(192, 0, 0), QPointF(7, 25), QStringLiteral("9 AV"));
-        }
-        EXPECT_NE(painted, background);
-        EXPECT_EQ(lettered, painted) << (bold ? "bold" : "regular");
+        const DrawnTwice d = drawnTwice(
+            QSize(120, 40),
+            [&](QPainter& p) {
+                p.setFont(fontByHeight(QStringLiteral("Arial"), 20, bold));
+                p.setPen(QColor(192, 0, 0));
+                p.drawText(QPoint(7, 25), QStringLiteral("9 AV"));
+            },
+            [&](QPainter& p) {
+                drawLetteringAt(p, letteringByHeight(20, bold), QColor(192, 0, 0), QPointF(7, 25),
+                                QStringLiteral("9 AV"));
+            });
+        EXPECT_NE(d.painted, d.background);
+        EXPECT_EQ(d.lettered, d.painted) << (bold ? "bold" : "regular");
+    }
+}
+
+// Text lettering cannot draw alike, a right-to-left word or a sign the face lacks, is the painter's text, placed at
+// a box's top-left and on a baseline.
+TEST(Fonts, TextOutsideLatin1IsThePaintersText)
+{
+    for (const QString& text : {QStringLiteral("\u05E9\u05DC\u05D5\u05DD"), QStringLiteral("Nim \u265E")}) {
+        const DrawnTwice d = drawnTwice(
+            QSize(160, 80),
+            [&](QPainter& p) {
+                p.setFont(fontByHeight(QStringLiteral("Arial"), 20, true));
+                p.setPen(QColor(0, 0, 128));
+                p.drawText(QRect(5, 3, 150, 40), Qt::AlignLeft | Qt::AlignTop, text);
+                p.drawText(QPoint(7, 70), text);
+            },
+            [&](QPainter& p) {
+                const QRawFont face = letteringByHeight(20, true);
+                drawLettering(p, face, QColor(0, 0, 128), 5, 3, text);
+                drawLetteringAt(p, face, QColor(0, 0, 128), QPointF(7, 70), text);
+            });
+        EXPECT_NE(d.painted, d.background);
+        EXPECT_EQ(d.lettered, d.painted) << text.toStdString();
     }
 }
