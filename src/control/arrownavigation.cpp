@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-std::optional<int> nearestInDirection(const TRect& from, std::span<const TRect> candidates, Arrow arrow)
+std::optional<int> nearestInDirection(const TRect& from, std::span<const TRect> candidates, ArrowKey arrow)
 {
     // Doubled centres keep the arithmetic in whole numbers.
     const int fx = from.Left + from.Right, fy = from.Top + from.Bottom;
@@ -14,10 +14,10 @@ std::optional<int> nearestInDirection(const TRect& from, std::span<const TRect> 
         const int dx = c.Left + c.Right - fx, dy = c.Top + c.Bottom - fy;
         int along = 0, across = 0;
         switch (arrow) {
-        case Arrow::left: along = -dx; across = dy; break;
-        case Arrow::right: along = dx; across = dy; break;
-        case Arrow::up: along = -dy; across = dx; break;
-        case Arrow::down: along = dy; across = dx; break;
+        case ArrowKey::left: along = -dx; across = dy; break;
+        case ArrowKey::right: along = dx; across = dy; break;
+        case ArrowKey::up: along = -dy; across = dx; break;
+        case ArrowKey::down: along = dy; across = dx; break;
         }
         if (along <= 0)
             continue;

@@ -6,9 +6,9 @@
 #include <optional>
 #include <span>
 
-enum class Arrow { left, right, up, down };
+enum class ArrowKey { left, right, up, down };
 
 // The candidate nearest to `from` in the arrow's direction, or none when nothing lies that way. A candidate lies
 // that way when its centre is further along the arrow than `from`'s; nearness counts the distance across the
 // arrow twice, so that the selection keeps to its row or column where it can. Ties go to the earlier candidate.
-std::optional<int> nearestInDirection(const TRect& from, std::span<const TRect> candidates, Arrow arrow);
+std::optional<int> nearestInDirection(const TRect& from, std::span<const TRect> candidates, ArrowKey arrow);

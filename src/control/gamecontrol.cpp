@@ -69,11 +69,13 @@ void GameControl::enterMenu()
 {
     // Leaving a game ends its animation (a ball in flight): nothing may tick in the menu or act on the next game.
     m_view.stopTimer1();
+    m_view.resetPlayerInput();
     m_view.setMenuControlsEnabled(true);
     m_view.setComputerFirstEnabled(false);
     showMessage(0, QStringLiteral("Welcome at Nim-games 1..9, select game, name..."));
     m_view.setActionCaption(QStringLiteral("start"));
     m_playState = stMenu;
+    m_view.boardChanged();
 }
 
 void GameControl::startGame()
@@ -82,10 +84,13 @@ void GameControl::startGame()
     showMessage(0, QStringLiteral("move or let computer do 1st move"));
     m_view.setComputerFirstEnabled(true);
     m_playState = stPlayerMove;
+    m_view.resetPlayerInput();
     if (GameModule* game = currentGame()) {
         game->wrongMoveReset();
         game->newGame();
     }
+    m_view.focusBoard();
+    m_view.boardChanged();
 }
 
 void GameControl::acceptName()
@@ -175,6 +180,7 @@ void GameControl::endGame(bool playerWon)
     } else {
         showMessage(4, QStringLiteral("computer wins"));
     }
+    m_view.boardChanged();
     record();
 }
 
@@ -219,6 +225,7 @@ void GameControl::controllerEvent(ControllerEvent code)
         } else {
             m_playState = stComputerMove;
             showMessage(0, QStringLiteral("computer moving ..."));
+            m_view.boardChanged();
             game->computerMove();
         }
         break;
@@ -238,6 +245,7 @@ void GameControl::controllerEvent(ControllerEvent code)
             showMessage(0, QStringLiteral("please move ... "));
             m_playState = stPlayerMove;
             game->wrongMoveReset();
+            m_view.boardChanged();
         }
         break;
     case evComputerFirst:
@@ -246,6 +254,8 @@ void GameControl::controllerEvent(ControllerEvent code)
             break;
         m_playState = stComputerMove;
         showMessage(0, QStringLiteral("computer moving ..."));
+        m_view.resetPlayerInput();
+        m_view.boardChanged();
         game->computerMove();
         break;
     case evMenu:

@@ -33,6 +33,12 @@ public:
     virtual void forgetPending() = 0;
     virtual void showGameText(int gameIndex) = 0;
     virtual void repaintScores() = 0;                          // score panel and total score
+    // Drops a keyboard selection on the board (a new game, the menu, the computer's turn).
+    virtual void resetPlayerInput() = 0;
+    // Gives the board the keyboard, so that a game can be played without the mouse.
+    virtual void focusBoard() = 0;
+    // The position or whose turn it is changed: the board is described anew (for screen readers).
+    virtual void boardChanged() = 0;
     // A result was just stored in the player table: the window saves the hall of fame, so that a session that
     // ends without a close loses at most the game in progress.
     virtual void resultRecorded() = 0;

@@ -10,13 +10,13 @@
 
 namespace {
 
-Arrow arrowOf(KeyboardPlay::Key key)
+ArrowKey arrowOf(KeyboardPlay::Key key)
 {
     switch (key) {
-    case KeyboardPlay::Key::left: return Arrow::left;
-    case KeyboardPlay::Key::right: return Arrow::right;
-    case KeyboardPlay::Key::up: return Arrow::up;
-    default: return Arrow::down;
+    case KeyboardPlay::Key::left: return ArrowKey::left;
+    case KeyboardPlay::Key::right: return ArrowKey::right;
+    case KeyboardPlay::Key::up: return ArrowKey::up;
+    default: return ArrowKey::down;
     }
 }
 

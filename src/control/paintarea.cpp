@@ -1,6 +1,7 @@
 // A plain widget whose picture comes from its owner's paint handler (the framework's paint box).
 #include "control/paintarea.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -25,4 +26,12 @@ void PaintArea::mouseMoveEvent(QMouseEvent* event)
 void PaintArea::mouseReleaseEvent(QMouseEvent* event)
 {
     if (onMouse) onMouse(*event, mouseUp);
+}
+
+void PaintArea::keyPressEvent(QKeyEvent* event)
+{
+    if (onKey && onKey(*event))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
 }

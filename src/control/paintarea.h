@@ -14,10 +14,13 @@ public:
     explicit PaintArea(QWidget* parent = nullptr) : QWidget(parent) {}
     std::function<void(QPainter&)> onPaint;
     std::function<void(QMouseEvent&, MouseKind kind)> onMouse;
+    // A key while the area has the focus; false lets it go on to the window.
+    std::function<bool(QKeyEvent&)> onKey;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -187,6 +187,10 @@ void TForm1::createControls()
     };
     box1->setMouseTracking(true);
     box1->setAttribute(Qt::WA_OpaquePaintEvent);
+    // The board is played from the keyboard too: Tab reaches it, and "start" hands it the keys.
+    box1->setFocusPolicy(Qt::StrongFocus);
+    box1->setAccessibleName(QStringLiteral("board"));
+    box1->setToolTip(QStringLiteral("Keys: arrows choose, Enter or Space takes up and puts down, Escape puts back"));
     smallmsgbox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     directionbox->onPaint = [this](QPainter& p) { p.drawImage(0, 0, m_directionPicture); };
 
@@ -261,8 +265,10 @@ void TForm1::FormCreate()
     const ImageScreen* shown = screen.get();
     box1->onPaint = [this, shown](QPainter& p) { p.drawImage(QPoint(0, 0), shown->image()); };
     box1->onMouse = [this](QMouseEvent& e, MouseKind kind) { box1Mouse(kind, e.position().toPoint()); };
+    box1->onKey = [this](QKeyEvent& e) { return box1Key(e); };
     m_board.setScreen(screen.get());
     m_screen = std::move(screen);
+    m_keys = std::make_unique<KeyboardPlay>(m_board);
 
     m_directionLayer.SetWidth(directionbox->width());
     m_directionLayer.SetHeight(directionbox->height());
@@ -313,6 +319,47 @@ void TForm1::resultRecorded()
     saveScores(false);
 }
 
+void TForm1::resetPlayerInput()
+{
+    if (m_keys)
+        m_keys->clear(m_control ? m_control->currentGame() : nullptr);
+}
+
+void TForm1::focusBoard()
+{
+    box1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::boardChanged()
+{
+    if (!m_control || !box1)
+        return;
+    const int index = m_control->gameIndex();
+    GameModule* game = m_control->currentGame();
+    const PlayState state = m_control->playState();
+    // What the computer did is told once it has landed: silence on the opponent's move leaves a listener guessing.
+    const bool computerMoved = m_describedState == stComputerMove && state != stComputerMove;
+    m_describedState = state;
+    QStringList parts;
+    if (index >= 0)
+        parts << QStringLiteral("Nim game %1").arg(index + 1);
+    if (game && (state == stPlayerMove || state == stComputerMove || state == stGameOver)) {
+        if (computerMoved)
+            parts << game->computerMoveInWords();
+        parts << game->positionInWords();
+        if (state == stPlayerMove)
+            parts << QStringLiteral("your move");
+        else if (state == stComputerMove)
+            parts << QStringLiteral("the computer is moving");
+        else
+            parts << smallmsgbox->text();
+        const QString selected = m_keys->selectionInWords();
+        if (!selected.isEmpty())
+            parts << QStringLiteral("selected: %1").arg(selected);
+    }
+    box1->setAccessibleDescription(parts.join(QStringLiteral("; ")));
+}
+
 void TForm1::keepFocusOffDisabled(QWidget* control)
 {
     QWidget* focus = QApplication::focusWidget();
@@ -356,8 +403,38 @@ void TForm1::box1Mouse(MouseKind kind, const QPoint& position)
     GameModule* game = m_control->currentGame();
     if (!game)
         return;
+    // The mouse wins over a keyboard selection: the selection goes, the press goes on as ever.
+    if (kind == mouseDown && m_keys->step() != KeyboardPlay::Step::none) {
+        m_keys->clear(game);
+        boardChanged();
+    }
     m_mouse = MouseRecord{kind, position.x(), position.y()};
     game->mouseEvent(m_mouse);
+}
+
+bool TForm1::box1Key(const QKeyEvent& key)
+{
+    GameModule* game = m_control->currentGame();
+    if (m_control->playState() != stPlayerMove || !game || key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    KeyboardPlay::Key action;
+    switch (key.key()) {
+    case Qt::Key_Left: action = KeyboardPlay::Key::left; break;
+    case Qt::Key_Right: action = KeyboardPlay::Key::right; break;
+    case Qt::Key_Up: action = KeyboardPlay::Key::up; break;
+    case Qt::Key_Down: action = KeyboardPlay::Key::down; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: action = KeyboardPlay::Key::take; break;
+    case Qt::Key_Escape: action = KeyboardPlay::Key::back; break;
+    default: return false;
+    }
+    const bool used = m_keys->key(*game, action);
+    // A move made from the keys has been reported by now, and the board described anew; a selection step changes
+    // only what is selected.
+    if (used && m_keys->step() != KeyboardPlay::Step::none)
+        boardChanged();
+    return used;
 }
 
 void TForm1::Timer1Timer()

@@ -4,6 +4,7 @@
 #include "control/boardlayers.h"
 #include "control/gamecontrol.h"
 #include "control/gamemodule.h"
+#include "control/keyboardplay.h"
 #include "control/random.h"
 #include "graphics/fonts.h"
 #include "halloffame/playerstore.h"
@@ -93,6 +94,9 @@ public:
     void showGameText(int gameIndex) override;
     void repaintScores() override;
     void resultRecorded() override;
+    void resetPlayerInput() override;
+    void focusBoard() override;
+    void boardChanged() override;
     bool timer1Running() const override { return Timer1.isActive(); }
     void stopTimer1() override { Timer1.stop(); }
 
@@ -115,6 +119,7 @@ private:
     bool keyFilter(QObject* watched, QKeyEvent* key);
     void reportError(const QString& text);
     void saveScores(bool closing);
+    bool box1Key(const QKeyEvent& key);
     // Takes the keyboard focus off `control` before it is disabled, so that Qt does not hand it to the next tab
     // stop ("menu", where a stray Space would end the game).
     void keepFocusOffDisabled(QWidget* control);
@@ -131,6 +136,8 @@ private:
     std::unique_ptr<GameControl> m_control;
     GameSet m_games;
     MouseRecord m_mouse;
+    std::unique_ptr<KeyboardPlay> m_keys;
+    PlayState m_describedState = stStartup;   // the play state the board's description last told
     bool m_nameFromList = false;
     bool m_saved = false;
     QString m_lastSaveError;

@@ -21,20 +21,20 @@ TEST(ArrowNavigation, NearestInTheArrowsDirectionKeepingToTheRow)
                                         square(3, 2)};
     struct Case {
         int from;
-        Arrow arrow;
+        ArrowKey arrow;
         std::optional<int> to;
     };
     const Case cases[] = {
-        {0, Arrow::right, 1},         // the neighbour in the row
-        {1, Arrow::right, 2},         // two squares on in the row beat one on in the next row
-        {2, Arrow::right, std::nullopt},
-        {0, Arrow::left, std::nullopt},
-        {0, Arrow::down, 3},          // straight below
-        {3, Arrow::up, 0},
-        {4, Arrow::up, 1},            // two equally near in the row above: the earlier
-        {4, Arrow::down, 5},
-        {5, Arrow::up, 2},            // two up in the column beat one up and one across
-        {5, Arrow::left, 4},
+        {0, ArrowKey::right, 1},         // the neighbour in the row
+        {1, ArrowKey::right, 2},         // two squares on in the row beat one on in the next row
+        {2, ArrowKey::right, std::nullopt},
+        {0, ArrowKey::left, std::nullopt},
+        {0, ArrowKey::down, 3},          // straight below
+        {3, ArrowKey::up, 0},
+        {4, ArrowKey::up, 1},            // two equally near in the row above: the earlier
+        {4, ArrowKey::down, 5},
+        {5, ArrowKey::up, 2},            // two up in the column beat one up and one across
+        {5, ArrowKey::left, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.from << " arrow " << int(c.arrow));
@@ -44,8 +44,8 @@ TEST(ArrowNavigation, NearestInTheArrowsDirectionKeepingToTheRow)
 
 TEST(ArrowNavigation, NothingToChooseFromIsNoMove)
 {
-    EXPECT_EQ(nearestInDirection(square(0, 0), {}, Arrow::right), std::nullopt);
+    EXPECT_EQ(nearestInDirection(square(0, 0), {}, ArrowKey::right), std::nullopt);
     // The rectangle itself (or one with the same centre) never counts as a step.
     const std::vector<TRect> same = {square(2, 2), TRect{85, 85, 115, 115}};
-    EXPECT_EQ(nearestInDirection(square(2, 2), same, Arrow::up), std::nullopt);
+    EXPECT_EQ(nearestInDirection(square(2, 2), same, ArrowKey::up), std::nullopt);
 }

@@ -37,6 +37,10 @@ struct RecordingView : ControllerView {
     bool timerRunning = false;
     bool timer1Running() const override { return timerRunning; }
     void stopTimer1() override { timerRunning = false; }
+    int inputResets = 0, boardFocus = 0, boardChanges = 0;
+    void resetPlayerInput() override { ++inputResets; }
+    void focusBoard() override { ++boardFocus; }
+    void boardChanged() override { ++boardChanges; }
     std::function<void()> onResultRecorded;
     int resultsRecorded = 0;
     void resultRecorded() override

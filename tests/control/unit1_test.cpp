@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QAccessible>
 #include <QTest>
 
 namespace {
@@ -174,12 +175,14 @@ TEST_F(MainWindow, KeyFilterKeepsNamesToLettersAndDigits)
     EXPECT_EQ(form->passwordEdit->text(), "9xY");
 }
 
-// Tab leaves a box for the window's two tab stops, "menu" and "help", and types nothing.
-TEST_F(MainWindow, TabMovesBetweenMenuAndHelpOnly)
+// Tab leaves a box for the window's three tab stops, "menu", the board and "help", and types nothing.
+TEST_F(MainWindow, TabMovesBetweenMenuTheBoardAndHelp)
 {
     typeName("ab");
     pressKey(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form->stopBtn);
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->box1);
     pressKey(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form->BitBtn1);
     pressKey(Qt::Key_Tab);
@@ -346,16 +349,72 @@ TEST_F(MainWindow, KeysAfterTheComputersFirstMoveNeverPressMenuByAccident)
         ASSERT_EQ(message(), "please move ... ");
         ASSERT_FALSE(form->compstartBtn->isEnabled());
         EXPECT_NE(QApplication::focusWidget(), form->stopBtn);
+        // Where the keys go (the board, which "start" gave them, or no widget), Space and Enter play or do
+        // nothing; they never end the game.
         for (const int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(keysGoTo(), Qt::Key(key));
-        EXPECT_EQ(form->controller().playState(), stPlayerMove);
-        EXPECT_EQ(message(), "please move ... ");
+        EXPECT_NE(form->controller().playState(), stMenu);
+        EXPECT_NE(message(), "computer wins");
+        runAnimation();
     }
-    for (int tabs = 0; tabs < 2 && QApplication::focusWidget() != form->stopBtn; ++tabs)
+    for (int tabs = 0; tabs < 3 && QApplication::focusWidget() != form->stopBtn; ++tabs)
         QTest::keyClick(keysGoTo(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), form->stopBtn);
     pressKey(Qt::Key_Space);
     EXPECT_EQ(form->controller().playState(), stMenu);
     EXPECT_EQ(message(), "Welcome at Nim-games 1..9, select game, name...");
+}
+
+// Game 1 from the keyboard alone: "start" gives the board the keys; the arrows choose what to take, Enter takes it,
+// the computer answers, and a screen reader hears the position, the selection and the computer's move.
+TEST_F(MainWindow, GameOnePlayedFromTheKeyboardIsDescribedForScreenReaders)
+{
+    chooseGame(0);
+    typeName("Kay");
+    pressKey(Qt::Key_Return);
+    random->push(4);   // 8 blocks
+    random->push(6);   // 6 blocks
+    pressKey(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), form->box1);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(form->box1);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->text(QAccessible::Name), "board");
+    EXPECT_EQ(board->text(QAccessible::Description),
+              "Nim game 1; left column 8 blocks, right column 6 blocks; your move");
+    const QImage before = form->box1->grab().toImage();
+
+    pressKey(Qt::Key_Right);   // the first key shows the selection: one block of the left column
+    EXPECT_TRUE(board->text(QAccessible::Description).endsWith("selected: take 1 block from the left column"));
+    pressKey(Qt::Key_Down);    // down takes more: two blocks
+    EXPECT_TRUE(board->text(QAccessible::Description).endsWith("selected: take 2 blocks from the left column"));
+    EXPECT_NE(form->box1->grab().toImage(), before);
+    pressKey(Qt::Key_Escape);  // the selection goes, and every mark with it
+    EXPECT_EQ(form->box1->grab().toImage(), before);
+
+    random->push(1);           // the computer, on a good position, takes from the right column ...
+    random->push(0);           // ... one block
+    pressKey(Qt::Key_Space);
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Return);  // 8 and 6 -> 6 and 6
+    EXPECT_EQ(game0().heights(), (game0rules::Heights{6, 6}));
+    ASSERT_EQ(form->controller().playState(), stComputerMove);
+    runAnimation();
+    EXPECT_EQ(board->text(QAccessible::Description).toStdString(),
+              "Nim game 1; the computer takes 1 block from the right column; left column 6 blocks, right column 5 "
+              "blocks; your move");
+
+    // A mouse press in the middle of a selection wins: the selection goes and the press works as ever.
+    pressKey(Qt::Key_Right);
+    ASSERT_TRUE(board->text(QAccessible::Description).contains("selected"));
+    take(2, 4);
+    EXPECT_EQ(game0().heights(), (game0rules::Heights{6, 4}));
+    EXPECT_FALSE(board->text(QAccessible::Description).contains("selected"));
+    runAnimation();
+
+    // "menu" in the middle of a selection leaves no mark behind for the next game.
+    pressKey(Qt::Key_Up);
+    QTest::mouseClick(form->stopBtn, Qt::LeftButton);
+    EXPECT_EQ(form->controller().playState(), stMenu);
+    EXPECT_EQ(board->text(QAccessible::Description), "Nim game 1");
 }
 
 TEST_F(MainWindow, BoardIgnoresTheMouseOutsideThePlayersTurn)
