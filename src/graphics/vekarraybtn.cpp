@@ -2,6 +2,7 @@
 #include "graphics/vekarraybtn.h"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -72,6 +73,8 @@ TVekArrayBtn::TVekArrayBtn(QWidget* owner)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setCursor(Qt::ArrowCursor);
+    // Reached with Tab; a click chooses without taking the keyboard from where it was.
+    setFocusPolicy(Qt::TabFocus);
     resetBtnTable();
     recomputeSize();
 }
@@ -203,7 +206,7 @@ void TVekArrayBtn::setHover(std::uint8_t btnNr)
         return;
     setCursor(btnNr == noBtn ? Qt::ArrowCursor : Qt::PointingHandCursor);
     if (m_hoverBtn != noBtn && BtnStatus(m_hoverBtn) != stDown)
-        paintBtn(m_hoverBtn, stFlat);
+        paintBtn(m_hoverBtn, restingStatus(m_hoverBtn));
     if (btnNr != noBtn && BtnStatus(btnNr) != stDown)
         paintBtn(btnNr, stHI);
     m_hoverBtn = btnNr;
@@ -220,7 +223,11 @@ void TVekArrayBtn::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     // The button under the pointer is the one the last move found; the press position is not tested.
-    const std::uint8_t pressed = m_hoverBtn;
+    pressBtn(m_hoverBtn, event->button());
+}
+
+void TVekArrayBtn::pressBtn(std::uint8_t pressed, Qt::MouseButton button)
+{
     if (pressed == noBtn || BtnStatus(pressed) != stFlat)
         return;
     setStatus(pressed, stDown);
@@ -229,11 +236,74 @@ void TVekArrayBtn::mousePressEvent(QMouseEvent* event)
     for (int n = 0; n < maxBtns; ++n) {
         if (n != pressed && (m_btnTable[n] & kGroupMask) == group && BtnStatus(n) == stDown) {
             setStatus(n, stFlat);
-            paintBtn(n, stFlat);
+            paintBtn(n, restingStatus(n));
         }
     }
     if (onBtnChange)
-        onBtnChange(*this, pressed, stDown, event->button());
+        onBtnChange(*this, pressed, stDown, button);
+}
+
+TBtnStatus TVekArrayBtn::restingStatus(std::uint8_t btnNr) const
+{
+    if (BtnStatus(btnNr) == stDown)
+        return stDown;
+    return btnNr == m_keyBtn && hasFocus() ? stHI : stFlat;
+}
+
+void TVekArrayBtn::setKeyBtn(std::uint8_t btnNr)
+{
+    const std::uint8_t old = m_keyBtn;
+    m_keyBtn = btnNr;
+    if (old != noBtn && old != m_hoverBtn)
+        paintBtn(old, restingStatus(old));
+    if (btnNr != noBtn && btnNr != m_hoverBtn)
+        paintBtn(btnNr, restingStatus(btnNr));
+    update();
+}
+
+void TVekArrayBtn::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // The highlight starts on the button that is down, else on the first.
+    std::uint8_t start = 0;
+    for (int n = 0; n < m_rows * m_columns; ++n)
+        if (BtnStatus(std::uint8_t(n)) == stDown) start = std::uint8_t(n);
+    setKeyBtn(m_keyBtn != noBtn ? m_keyBtn : start);
+}
+
+void TVekArrayBtn::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    const std::uint8_t old = m_keyBtn;
+    m_keyBtn = noBtn;
+    if (old != noBtn && old != m_hoverBtn)
+        paintBtn(old, restingStatus(old));
+    m_keyBtn = old;   // remembered for the next time the control has the keys
+    update();
+}
+
+void TVekArrayBtn::keyPressEvent(QKeyEvent* event)
+{
+    const int count = m_rows * m_columns;
+    const int at = m_keyBtn == noBtn ? 0 : m_keyBtn;
+    int next = at;
+    switch (event->key()) {
+    case Qt::Key_Left: next = at % m_columns > 0 ? at - 1 : at; break;
+    case Qt::Key_Right: next = at % m_columns + 1 < m_columns && at + 1 < count ? at + 1 : at; break;
+    case Qt::Key_Up: next = at >= m_columns ? at - m_columns : at; break;
+    case Qt::Key_Down: next = at + m_columns < count ? at + m_columns : at; break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        pressBtn(std::uint8_t(at), Qt::NoButton);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    setKeyBtn(std::uint8_t(next));
 }
 
 void TVekArrayBtn::mouseReleaseEvent(QMouseEvent* event)
@@ -254,7 +324,7 @@ void TVekArrayBtn::leaveEvent(QEvent* event)
     QWidget::leaveEvent(event);
     if (m_hoverBtn != noBtn) {
         if (BtnStatus(m_hoverBtn) != stDown)
-            paintBtn(m_hoverBtn, stFlat);
+            paintBtn(m_hoverBtn, restingStatus(m_hoverBtn));
         m_hoverBtn = noBtn;
         // The cursor follows the hovered button, so a later entry over the border shows the arrow.
         setCursor(Qt::ArrowCursor);

@@ -74,6 +74,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // From the keyboard: Tab reaches the control, the arrows move a highlight over the buttons, Space or Enter
+    // presses the highlighted one as a click does.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void resetBtnTable();
@@ -81,6 +86,10 @@ private:
     void setStatus(std::uint8_t btnNr, TBtnStatus status);
     std::uint8_t hitTest(int x, int y) const;
     void setHover(std::uint8_t btnNr);
+    void pressBtn(std::uint8_t btnNr, Qt::MouseButton button);
+    void setKeyBtn(std::uint8_t btnNr);
+    // How a button looks when the pointer is not on it: down, highlighted for the keyboard, or flat.
+    TBtnStatus restingStatus(std::uint8_t btnNr) const;
 
     // Painting goes to a retained canvas at once, as on a windowless control's canvas; the
     // widget only shows that canvas. A full paint is deferred to the next paint event.
@@ -103,6 +112,7 @@ private:
     // Per button: bits 6-7 status, bits 4-5 kind (1 = radio), bits 0-3 group.
     std::array<std::uint8_t, maxBtns + 1> m_btnTable{};
     std::uint8_t m_hoverBtn = noBtn;
+    std::uint8_t m_keyBtn = noBtn;    // the keyboard's highlight while the control has the focus
     const std::array<QColor, 5>& m_edgeColours;
 
     QImage m_canvas;

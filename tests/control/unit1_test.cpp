@@ -175,8 +175,8 @@ TEST_F(MainWindow, KeyFilterKeepsNamesToLettersAndDigits)
     EXPECT_EQ(form->passwordEdit->text(), "9xY");
 }
 
-// Tab leaves a box for the window's three tab stops, "menu", the board and "help", and types nothing.
-TEST_F(MainWindow, TabMovesBetweenMenuTheBoardAndHelp)
+// Tab leaves a box for the window's tab stops, "menu", the board, "help" and the game buttons, and types nothing.
+TEST_F(MainWindow, TabMovesBetweenMenuTheBoardHelpAndTheGames)
 {
     typeName("ab");
     pressKey(Qt::Key_Tab);
@@ -186,9 +186,11 @@ TEST_F(MainWindow, TabMovesBetweenMenuTheBoardAndHelp)
     pressKey(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form->BitBtn1);
     pressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->gameselbtn);
+    pressKey(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form->stopBtn);
     pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), form->BitBtn1);
+    EXPECT_EQ(QApplication::focusWidget(), form->gameselbtn);
     EXPECT_EQ(form->namebox->currentText(), "ab");
     typePassword("x");
     pressKey(Qt::Key_Tab);
@@ -356,7 +358,7 @@ TEST_F(MainWindow, KeysAfterTheComputersFirstMoveNeverPressMenuByAccident)
         EXPECT_NE(message(), "computer wins");
         runAnimation();
     }
-    for (int tabs = 0; tabs < 3 && QApplication::focusWidget() != form->stopBtn; ++tabs)
+    for (int tabs = 0; tabs < 4 && QApplication::focusWidget() != form->stopBtn; ++tabs)
         QTest::keyClick(keysGoTo(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), form->stopBtn);
     pressKey(Qt::Key_Space);

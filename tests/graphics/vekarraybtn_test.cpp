@@ -454,3 +454,47 @@ TEST(VekArrayBtn, GameColumnWithCaptionsRendersAsTheMainWindowShowsIt)
         EXPECT_EQ(redWhileDisabled, 0) << "button " << n;
     }
 }
+
+// From the keyboard: focus shows a raised highlight on the down button (or the first), the arrows move it within
+// the grid, Space or Enter presses it as a click does; the highlight goes with the focus.
+TEST(VekArrayBtn, KeysMoveAHighlightAndPressTheHighlightedButton)
+{
+    Recorded r;
+    configureGameColumn(r.btn);
+    r.btn.setColumns(2);   // 9 rows of 2
+    r.btn.show();
+    r.btn.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&r.btn));
+    r.btn.clearFocus();   // a window that comes up may give itself the focus
+    r.settle();
+    EXPECT_EQ(r.btn.focusPolicy(), Qt::TabFocus);
+
+    r.btn.setFocus(Qt::TabFocusReason);
+    ASSERT_FALSE(r.paints.empty());
+    EXPECT_EQ(r.paints.back().btnNr, 0);
+    EXPECT_EQ(r.paints.back().status, stHI);
+    expectBevel(shot(r.btn), r.btn.BtnRect(0), 2, kLight, kDark, kFace);
+
+    struct Step {
+        Qt::Key key;
+        int highlighted;
+    };
+    for (const Step& s : {Step{Qt::Key_Left, 0}, Step{Qt::Key_Up, 0}, Step{Qt::Key_Right, 1}, Step{Qt::Key_Right, 1},
+                          Step{Qt::Key_Down, 3}, Step{Qt::Key_Left, 2}}) {
+        QTest::keyClick(&r.btn, s.key);
+        EXPECT_EQ(r.paints.back().btnNr, s.highlighted);
+        EXPECT_EQ(r.paints.back().status, stHI);
+    }
+    expectBevel(shot(r.btn), r.btn.BtnRect(0), 2, kShadow, kShadow, kFace);
+    QTest::keyClick(&r.btn, Qt::Key_Space);
+    ASSERT_EQ(r.changes.size(), 1u);
+    EXPECT_EQ(r.changes[0].btnNr, 2);
+    EXPECT_EQ(r.changes[0].status, stDown);
+    expectBevel(shot(r.btn), r.btn.BtnRect(2), 2, kDark, kLight, kDownFace);
+    QTest::keyClick(&r.btn, Qt::Key_Return);   // already down: nothing more
+    EXPECT_EQ(r.changes.size(), 1u);
+
+    QTest::keyClick(&r.btn, Qt::Key_Up);
+    r.btn.clearFocus();
+    expectBevel(shot(r.btn), r.btn.BtnRect(0), 2, kShadow, kShadow, kFace);
+}
