@@ -4,7 +4,7 @@
 
 #include "control/gamemodule.h"
 #include "games/game4rules.h"
-#include "games/piecedrag.h"
+#include "games/shared/piecedrag.h"
 #include "graphics/xbitmap.h"
 
 #include <optional>

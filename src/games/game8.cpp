@@ -2,7 +2,7 @@
 #include "games/game8.h"
 
 #include "control/boardlayers.h"
-#include "games/grid.h"
+#include "games/shared/grid.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Game 2's board: the first start, the computer's slide tick by tick, and the drag cycle the coin games share.
-#include "games/coinboard.h"
+#include "games/shared/coinboard.h"
 #include "games/game1.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Game 5's board: the ring's geometry at its boundary pixels, the painted ring, the start, the O coin's run round the
 // ring tick by tick, and the drag of an X coin.
-#include "games/coinboard.h"
+#include "games/shared/coinboard.h"
 #include "games/game4.h"
 
 #include <gtest/gtest.h>

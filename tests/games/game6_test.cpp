@@ -1,5 +1,5 @@
 // Game 7's board: the menu picture, start positions, the computer's slide, and dragging a coin left along its strip.
-#include "games/coinrow.h"
+#include "games/shared/coinrow.h"
 #include "games/game6.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Game 8's board: the menu picture with the pit, start positions, slides that end 8 pixels short, and coins falling into the pit.
-#include "games/coinrow.h"
+#include "games/shared/coinrow.h"
 #include "games/game7.h"
 
 #include <gtest/gtest.h>

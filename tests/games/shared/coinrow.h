@@ -1,8 +1,8 @@
 // A rig for games 7 and 8, the coins on one row: grabbing a coin on its square and the computer's slide tick by tick.
 #pragma once
 
-#include "games/coinboard.h"
-#include "games/coinslidegame.h"
+#include "games/shared/coinboard.h"
+#include "games/shared/coinslidegame.h"
 #include "support/boardrig.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Games 4 and 6: rows of O and X coins; the player drags an X coin along its row, the computer slides an O coin.
-#include "games/rowcoingame.h"
+#include "games/shared/rowcoingame.h"
 
 #include "control/boardlayers.h"
-#include "games/grid.h"
+#include "games/shared/grid.h"
 
 using game3rules::Coin;
 

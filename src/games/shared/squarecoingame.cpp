@@ -1,8 +1,8 @@
 // Games 2 and 3: one coin on the square board, dragged by the player along its tracks and slid by the computer.
-#include "games/squarecoingame.h"
+#include "games/shared/squarecoingame.h"
 
 #include "control/boardlayers.h"
-#include "games/squareboard.h"
+#include "games/shared/squareboard.h"
 
 using namespace squareboard;
 

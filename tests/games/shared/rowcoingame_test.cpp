@@ -1,7 +1,7 @@
 // Games 4 and 6 on their boards: the menu picture, the start, the X coin's drag along its row, the O coin's slide.
 #include "games/game3.h"
 #include "games/game5.h"
-#include "games/rowcoinboard.h"
+#include "games/shared/rowcoinboard.h"
 
 #include <gtest/gtest.h>
 

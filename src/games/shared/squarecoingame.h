@@ -2,9 +2,9 @@
 #pragma once
 
 #include "control/gamemodule.h"
-#include "games/piecedrag.h"
-#include "games/slide.h"
-#include "games/square.h"
+#include "games/shared/piecedrag.h"
+#include "games/shared/slide.h"
+#include "games/shared/square.h"
 
 #include <array>
 

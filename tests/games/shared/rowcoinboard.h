@@ -1,8 +1,8 @@
 // A rig for games 4 and 6: the coin-board rig with rows of O and X coins placed, grabbed and checked on the screen.
 #pragma once
 
-#include "games/coinboard.h"
-#include "games/rowcoingame.h"
+#include "games/shared/coinboard.h"
+#include "games/shared/rowcoingame.h"
 
 #include <cstdlib>
 

@@ -3,9 +3,9 @@
 
 #include "control/gamemodule.h"
 #include "games/game6rules.h"
-#include "games/piecedrag.h"
-#include "games/rowboard.h"
-#include "games/slide.h"
+#include "games/shared/piecedrag.h"
+#include "games/shared/rowboard.h"
+#include "games/shared/slide.h"
 
 #include <optional>
 

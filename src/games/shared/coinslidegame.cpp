@@ -1,5 +1,5 @@
 // Games 7 and 8: coins on one row of 16 squares, dragged left by the player along their track and slid left by the computer.
-#include "games/coinslidegame.h"
+#include "games/shared/coinslidegame.h"
 
 #include "control/boardlayers.h"
 

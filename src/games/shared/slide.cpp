@@ -1,5 +1,5 @@
 // The computer's piece sliding 2 pixels per tick towards its square, then snapped onto it and reported.
-#include "games/slide.h"
+#include "games/shared/slide.h"
 
 #include "control/boardlayers.h"
 

@@ -1,5 +1,5 @@
 // Dragging a piece with the mouse: the track test and the press / lift / drag / drop cycle that the coin games share.
-#include "games/piecedrag.h"
+#include "games/shared/piecedrag.h"
 
 #include "control/boardlayers.h"
 
