@@ -4,6 +4,7 @@
 #include "games/allgames.h"
 #include "games/game0.h"
 #include "games/game3.h"
+#include "games/game3rules.h"
 #include "games/game4.h"
 #include "games/game5.h"
 #include "games/game6.h"

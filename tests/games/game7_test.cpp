@@ -109,7 +109,7 @@ TEST_F(Game7Pit, ComputerSlidesStopEightPixelsShortOfTheTarget)
         std::vector<int> coins;
         int golden;
         std::vector<int> draws;
-        game6rules::Move move;
+        game7rules::Move move;
         bool golden_moves;
         int ticks;
         game7rules::Position after;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "control/gamemodule.h"
-#include "games/game6rules.h"
+#include "games/shared/coinsliderules.h"
 #include "games/shared/piecedrag.h"
 #include "games/shared/rowboard.h"
 #include "games/shared/slide.h"
@@ -14,7 +14,7 @@ struct Sprites;
 // The row, its drag and its slide; a game supplies its coins by slot, their sprites, its move rules and the slide's end.
 class CoinSlideGame : public GameModule, private DragPieces {
 public:
-    using Move = game6rules::Move;
+    using Move = coinslide::Move;
 
     static constexpr RowBoard row{1, 220};
     static constexpr int trackRadius = 15;

@@ -4,7 +4,7 @@
 #include "control/boardlayers.h"
 #include "games/shared/grid.h"
 
-using game3rules::Coin;
+using rowcoins::Coin;
 
 namespace {
 
@@ -21,7 +21,7 @@ RowCoinGame<N>::RowCoinGame(GameHost& host, const RowCoinRules<N>& rules, int to
 template <std::size_t N>
 bool RowCoinGame<N>::isFinal() const
 {
-    return game3rules::isFinal(m_rows);
+    return rowcoins::isFinal(m_rows);
 }
 
 template <std::size_t N>
@@ -126,7 +126,7 @@ bool RowCoinGame<N>::dropPiece(int row, int cx, int cy)
 {
     const std::optional<RowCell> drop = m_board.rowHitCell(cx, cy);
     // The track keeps the coin in its row right of O; the move rule has the last word all the same.
-    if (!drop || drop->row != row || !game3rules::canMoveTo(m_rows[row - 1], Coin::X, drop->column))
+    if (!drop || drop->row != row || !rowcoins::canMoveTo(m_rows[row - 1], Coin::X, drop->column))
         return false;
     BoardLayers& layers = m_host.board();
     m_board.rowDrawSprite(layers, drop->column, row, layers.sprites.coinXSprite);

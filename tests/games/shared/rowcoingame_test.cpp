@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-using game3rules::Coin;
-using game3rules::Move;
-using game3rules::Row;
+using rowcoins::Coin;
+using rowcoins::Move;
+using rowcoins::Row;
 
 namespace {
 
