@@ -10,6 +10,7 @@
 #include "games/game6.h"
 #include "games/game7.h"
 #include "games/game8.h"
+#include "games/shared/ringboard.h"
 #include "games/shared/squareboard.h"
 #include "games/shared/squarecoingame.h"
 #include "graphics/vekarraybtn.h"
@@ -472,7 +473,7 @@ void dragX(TForm1& form, const RowBoard& board, int row, int from, int to)
 
 QPoint compartmentCentre(int i)
 {
-    const TRect r = Game4::compartmentRect(i);
+    const TRect r = ringboard::compartmentRect(i);
     return {r.Left + 20, r.Top + 20};
 }
 
