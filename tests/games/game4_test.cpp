@@ -332,7 +332,7 @@ TEST_F(Game4Board, AClickOnACoinWithoutMovingIsAWrongMove)
     EXPECT_EQ(screenOffBoard(), 0);
 }
 
-TEST_F(Game4Board, DraggingLeavesARingAndDropsTheCoinUnderItsCentre)
+TEST_F(Game4Board, DraggingLeavesALiftMarkAndDropsTheCoinUnderItsCentre)
 {
     start(5, 10, 15);
     bool settled = false;
@@ -347,23 +347,23 @@ TEST_F(Game4Board, DraggingLeavesARingAndDropsTheCoinUnderItsCentre)
     const TRect at8 = ringboard::compartmentRect(8);
     mouse(mouseMove, at8.Left + 26, at8.Top + 23);
     EXPECT_TRUE(coinShownAt(host.layers.sprites.coinXSprite, at8.Left, at8.Top + 3));
-    // The ring marks the compartment the coin came from.
-    const TXBitmap& ring = host.layers.sprites.ringSprite;
+    // The lift mark marks the compartment the coin came from.
+    const TXBitmap& mark = host.layers.sprites.liftMarkSprite;
     const TRect from = ringboard::compartmentRect(5);
-    int ringPixels = 0;
+    int markPixels = 0;
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x)
-            if ((ring.image().pixel(x, y) & 0xFFFFFFu) != keyPixel) {
-                ++ringPixels;
-                EXPECT_EQ(screenPixel(from.Left + x, from.Top + y), ring.image().pixel(x, y) & 0xFFFFFFu);
+            if ((mark.image().pixel(x, y) & 0xFFFFFFu) != keyPixel) {
+                ++markPixels;
+                EXPECT_EQ(screenPixel(from.Left + x, from.Top + y), mark.image().pixel(x, y) & 0xFFFFFFu);
             }
-    EXPECT_GT(ringPixels, 100);
+    EXPECT_GT(markPixels, 100);
     mouse(mouseUp, at8.Left + 26, at8.Top + 23);
     EXPECT_EQ(host.events, std::vector<int>{evPlayerMoved});
     EXPECT_TRUE(settled);
     EXPECT_TRUE(xShownAt(8));
     EXPECT_TRUE(emptyShownAt(5));
-    EXPECT_EQ(screenOffBoard(), 0);   // ring gone, no dragged frame left
+    EXPECT_EQ(screenOffBoard(), 0);   // lift mark gone, no dragged frame left
     EXPECT_EQ(host.cursor, Qt::ArrowCursor);
 }
 

@@ -228,7 +228,7 @@ TEST_F(Game7Pit, TheGoldenCoinStaysGoldenWhileDraggedAndWhenPutBack)
     mouse(mouseMove, 140, 240);   // the leftmost coin can be taken too
     EXPECT_EQ(host.cursor, Qt::PointingHandCursor);
     grabSquare(9);
-    EXPECT_TRUE(spriteShownAt(host.layers.sprites.ringSprite, 360, 220));
+    EXPECT_TRUE(spriteShownAt(host.layers.sprites.liftMarkSprite, 360, 220));
     dragTo(250, 225);
     EXPECT_TRUE(spriteShownAt(gold(), 250, 225));
     areas.clear();

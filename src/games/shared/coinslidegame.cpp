@@ -107,7 +107,7 @@ void CoinSlideGame::clearSquareOf(int slot)
 
 void CoinSlideGame::liftPiece(int slot)
 {
-    // The ring shows at once, even while the pointer is still off the track.
+    // The lift mark shows at once, even while the pointer is still off the track.
     DragPieces::liftPiece(slot);
     layers().showChanges();
 }

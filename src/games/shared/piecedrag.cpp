@@ -30,7 +30,7 @@ void DragPieces::liftPiece(int piece)
 {
     clearSquareOf(piece);
     const TRect r = pieceRect(piece);
-    m_host.board().drawBoardSprite(m_host.board().sprites.ringSprite, r.Left, r.Top);
+    m_host.board().drawBoardSprite(m_host.board().sprites.liftMarkSprite, r.Left, r.Top);
 }
 
 void DragCycle::reset()
