@@ -1,4 +1,4 @@
-// The program's fonts: "Arial" and "MS Sans Serif" by character height or by cell height, on free faces.
+// The program's fonts by character height or by cell height, on one free face, and lettering drawn from it.
 #include "graphics/fonts.h"
 
 #include <QGlyphRun>
@@ -22,7 +22,7 @@ const QString& installedFamily()
 // every other size is a resized copy of it.
 QRawFont sharedFace(bool bold)
 {
-    return QRawFont::fromFont(fontByHeight(QString(), 13, bold));
+    return QRawFont::fromFont(fontByHeight(13, bold));
 }
 
 // Cell height per pixel of character height, from the face's own ascent and descent (a scalable face scales
@@ -60,7 +60,7 @@ QList<QPointF> kernedAdvances(const QRawFont& face, const QList<quint32>& glyphs
 
 } // namespace
 
-QFont fontByHeight(const QString&, int pixels, bool bold)
+QFont fontByHeight(int pixels, bool bold)
 {
     QFont font(installedFamily());
     font.setPixelSize(std::max(1, pixels));
@@ -68,9 +68,14 @@ QFont fontByHeight(const QString&, int pixels, bool bold)
     return font;
 }
 
-QFont fontByCellHeight(const QString& family, int pixels, bool bold)
+QFont fontByHeight(const QString&, int pixels, bool bold)
 {
-    return fontByHeight(family, pixelsForCell(pixels, bold), bold);
+    return fontByHeight(pixels, bold);
+}
+
+QFont fontByCellHeight(int pixels, bool bold)
+{
+    return fontByHeight(pixelsForCell(pixels, bold), bold);
 }
 
 QRawFont letteringByHeight(int pixels, bool bold)
