@@ -422,14 +422,6 @@ bool TForm1::keyFilter(QObject* watched, QKeyEvent* key)
 
 // GameHost
 
-void TForm1::setTimer1Enabled(bool enabled)
-{
-    if (enabled)
-        Timer1.start();
-    else
-        Timer1.stop();
-}
-
 void TForm1::setBoardCursor(Qt::CursorShape shape)
 {
     box1->setCursor(shape);
@@ -444,11 +436,6 @@ int TForm1::currentLevel() const
 {
     const int game = m_control->gameIndex();
     return game >= 0 && game < gameCount ? m_control->gameLevel(game) : 0;
-}
-
-PlayState TForm1::playState() const
-{
-    return m_control->playState();
 }
 
 // ControllerView

@@ -68,11 +68,10 @@ public:
     void Timer1Timer();
 
     // GameHost
-    void setTimer1Enabled(bool enabled) override;
+    void startTimer1(RunningAnimation&) override { Timer1.start(); }
     void setBoardCursor(Qt::CursorShape shape) override;
     void controllerEvent(ControllerEvent code) override;
     int currentLevel() const override;
-    PlayState playState() const override;
     BoardLayers& board() override { return m_board; }
     RandomSource& random() override { return *m_random; }
 
@@ -93,6 +92,7 @@ public:
     void showGameText(int gameIndex) override;
     void repaintScores() override;
     bool timer1Running() const override { return Timer1.isActive(); }
+    // Timer1 stops for the controller ("menu") and for the game's animation alike.
     void stopTimer1() override { Timer1.stop(); }
 
 protected:

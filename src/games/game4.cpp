@@ -9,7 +9,7 @@ using namespace ringboard;
 
 static_assert(ringboard::compartments == game4rules::compartments);
 
-Game4::Game4(GameHost& host) : DragPieces(host), m_drag(host, *this, false) {}
+Game4::Game4(GameHost& host) : DragPieces(host), m_drag(host, *this, false), m_animation(host) {}
 
 AngleRange Game4::dragRange(const Ring& ring, Coin coin)
 {
@@ -26,12 +26,10 @@ bool Game4::isFinal() const
 
 void Game4::newGame()
 {
+    m_animation.cancel();
     BoardLayers& layers = m_host.board();
     for (int compartment : m_ring) clearCompartment(layers, compartment);
     m_drag.reset();
-    if (m_animating)
-        m_host.setTimer1Enabled(false);
-    m_animating = false;
     m_ring = startRing(m_host.random());
     drawAtCompartment(layers, m_ring[O1], layers.sprites.coinOSprite);
     drawAtCompartment(layers, m_ring[O2], layers.sprites.coinOSprite);
@@ -48,14 +46,24 @@ void Game4::computerMove()
     m_targetAngle = rectAngle(compartmentRect(m_move.to));
     // The coin leaves boardLayer now but stays on the screen until the first tick moves it.
     clearCompartment(m_host.board(), m_move.from);
-    m_animating = true;
-    m_host.setTimer1Enabled(true);
+    m_animation.start([this] { return runStep(); },
+                      [this] {
+                          BoardLayers& layers = m_host.board();
+                          m_ring[m_move.coin] = m_move.to;
+                          layers.refreshScene();
+                          drawAtCompartment(layers, m_move.to, layers.sprites.coinOSprite);
+                          layers.showChanges();
+                      },
+                      evComputerMoved);
 }
 
 void Game4::timerTick()
 {
-    if (!m_animating)
-        return;
+    m_animation.tick();
+}
+
+bool Game4::runStep()
+{
     BoardLayers& layers = m_host.board();
     layers.refreshScene();
     // A shut-in computer has nothing to move: its coin lands where it stands on the first tick.
@@ -65,15 +73,7 @@ void Game4::timerTick()
         layers.drawSprite(layers.sprites.coinOSprite, m_animRect.Left, m_animRect.Top);
         layers.flushToScreen();
     }
-    if (m_currentAngle != m_targetAngle)
-        return;
-    m_animating = false;
-    m_host.setTimer1Enabled(false);
-    m_ring[m_move.coin] = m_move.to;
-    layers.refreshScene();
-    drawAtCompartment(layers, m_move.to, layers.sprites.coinOSprite);
-    layers.showChanges();
-    m_host.controllerEvent(evComputerMoved);
+    return m_currentAngle == m_targetAngle;
 }
 
 void Game4::paintGame()

@@ -4,6 +4,7 @@
 
 #include "control/gamemodule.h"
 #include "games/game4rules.h"
+#include "games/shared/animation.h"
 #include "games/shared/piecedrag.h"
 #include "games/shared/ringboard.h"
 #include "graphics/xbitmap.h"
@@ -31,7 +32,7 @@ public:
     const DragCycle& drag() const { return m_drag; }
     // The computer's move under way (or last made).
     const game4rules::Move& move() const { return m_move; }
-    bool animating() const { return m_animating; }
+    bool animating() const { return m_animation.running(); }
     int currentAngle() const { return m_currentAngle; }
     int targetAngle() const { return m_targetAngle; }
     const TRect& animRect() const { return m_animRect; }
@@ -44,11 +45,14 @@ private:
     void clearSquareOf(int piece) override;
     bool dropPiece(int piece, int cx, int cy) override;
 
+    // One degree of the O coin's run; true once it stands at its target's angle.
+    bool runStep();
+
     game4rules::Ring m_ring{};   // every coin on compartment 0 before the first game
     game4rules::Move m_move{};
-    bool m_animating = false;
     int m_currentAngle = 0;
     int m_targetAngle = 0;
     TRect m_animRect{};
     DragCycle m_drag;
+    Animation m_animation;
 };

@@ -117,9 +117,9 @@ void Game8::moveBall(int x, int y)
 
 void Game8::resetInput()
 {
+    m_animation.cancel();
     wrongMoveReset();
     m_hoverMask = 0;
-    m_computerMoving = false;
 }
 
 void Game8::newGame()
@@ -169,46 +169,38 @@ void Game8::computerMove()
 {
     m_computerMask = game8rules::computerChoice(m_canMask, m_host.random());
     m_animTick = 0;
-    m_computerMoving = true;
-    m_host.setTimer1Enabled(true);
     // The model moves at once; the cans stay on the board until the animation takes them away.
     m_canMask = game8rules::apply(m_canMask, m_computerMask);
+    m_animation.start([this] { return computerStep(); },
+                      [this] {
+                          for (int i = 0; i < placeCount; ++i)
+                              if (hasCan(m_computerMask, i)) eraseCan(i);
+                          m_host.board().showChanges();
+                          m_input = Input::idle;
+                          m_animTick = 0;
+                      },
+                      evComputerMoved);
 }
 
 void Game8::timerTick()
 {
-    // Both animations share the tick; a stray tick with neither running does nothing.
-    if (m_host.playState() == stComputerMove) {
-        if (m_computerMoving)
-            computerTick();
-    } else if (m_input == Input::thrown) {
-        flightTick();
-    }
+    m_animation.tick();
 }
 
-void Game8::computerTick()
+bool Game8::computerStep()
 {
     ++m_animTick;
-    if (m_animTick == outlineTick) {
+    if (m_animTick == outlineTick)
         outlineCans(m_computerMask);
-    } else if (m_animTick == removeTick) {
-        m_host.setTimer1Enabled(false);
-        m_computerMoving = false;
-        for (int i = 0; i < placeCount; ++i)
-            if (hasCan(m_computerMask, i)) eraseCan(i);
-        m_host.board().showChanges();
-        m_input = Input::idle;
-        m_animTick = 0;
-        m_host.controllerEvent(evComputerMoved);
-    }
+    return m_animTick == removeTick;
 }
 
-void Game8::flightTick()
+bool Game8::flightStep()
 {
     if (m_animTick == 0)
         moveBall(m_ballRect.Left, m_ballRect.Top - 2);
     if (m_ballRect.Top >= rowTop)
-        return;
+        return false;
     if (m_animTick == 0) {
         removePending();
         moveBall(m_ballRect.Left, m_ballRect.Top);   // the cans' refresh wiped the ball's lower part
@@ -216,14 +208,10 @@ void Game8::flightTick()
         m_host.board().addBoardRect(m_ballRect);
         m_host.board().showChanges();
     } else if (m_animTick == returnTick) {
-        m_host.setTimer1Enabled(false);
-        moveBall(m_ballRect.Left, trackTop);
-        const bool hit = m_pendingMask != 0;
-        wrongMoveReset();   // the throw is over: nothing of it may act later
-        m_host.controllerEvent(hit ? evPlayerMoved : evWrongMove);
-        return;
+        return true;
     }
     ++m_animTick;
+    return false;
 }
 
 void Game8::throwBall()
@@ -231,7 +219,14 @@ void Game8::throwBall()
     m_pendingMask = ballTarget(m_canMask, m_ballRect.Left);
     m_animTick = 0;
     m_input = Input::thrown;
-    m_host.setTimer1Enabled(true);
+    // Whether the ball hits is known from where it was thrown.
+    const ControllerEvent report = m_pendingMask != 0 ? evPlayerMoved : evWrongMove;
+    m_animation.start([this] { return flightStep(); },
+                      [this] {
+                          moveBall(m_ballRect.Left, trackTop);
+                          wrongMoveReset();   // the throw is over: nothing of it may act later
+                      },
+                      report);
 }
 
 void Game8::hover(int x, int y)

@@ -3,6 +3,7 @@
 
 #include "control/gamemodule.h"
 #include "games/game8rules.h"
+#include "games/shared/animation.h"
 #include "graphics/xbitmap.h"
 
 class Game8 : public GameModule {
@@ -23,7 +24,7 @@ public:
     static constexpr int outlineTick = 30;
     static constexpr int removeTick = 60;
 
-    explicit Game8(GameHost& host) : m_host(host) {}
+    explicit Game8(GameHost& host) : m_host(host), m_animation(host) {}
 
     bool isFinal() const override;
     void newGame() override;
@@ -56,8 +57,9 @@ private:
     void hover(int x, int y);
     void release();
     void throwBall();
-    void flightTick();
-    void computerTick();
+    // One tick of the ball's flight, of the computer's move; each answers true when its animation is over.
+    bool flightStep();
+    bool computerStep();
     void resetInput();
 
     GameHost& m_host;
@@ -67,9 +69,9 @@ private:
     Cans m_computerMask = 0;
     Input m_input = Input::idle;
     bool m_ballHover = false;
-    bool m_computerMoving = false;
     TRect m_ballRect{0, trackTop, ballSize, trackTop + ballSize};
     int m_grabX = 0;
     int m_grabY = 0;
     int m_animTick = 0;
+    Animation m_animation;
 };

@@ -117,7 +117,7 @@ TEST_F(Game6Board, NewGameEndsAnUnfinishedDragOrSlide)
     for (int i = 0; i < 5; ++i) game.timerTick();
     game.newGame();
     EXPECT_FALSE(host.timerOn);
-    EXPECT_FALSE(game.slide().running());
+    EXPECT_FALSE(game.animation().running());
     const game6rules::Squares start = game.squares();
     game.timerTick();                 // a late tick changes nothing
     EXPECT_TRUE(host.events.empty());

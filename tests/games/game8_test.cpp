@@ -338,7 +338,6 @@ TEST_F(Game8Board, PointerJumpingFromTheBallOntoTheCansSelectsThem)
 
 TEST_F(Game8Board, ComputerOutlinesItsCansAtTickThirtyAndRemovesThemAtSixty)
 {
-    host.state = stComputerMove;
     game.placeCans(0x0007);   // one run of three: only taking the middle can wins
     bool settled = false;
     host.onEvent = [&](ControllerEvent) { settled = !host.timerOn && placeEmpty(1) && canShown(0) && canShown(2); };

@@ -3,6 +3,7 @@
 
 #include "control/gamemodule.h"
 #include "games/shared/coinsliderules.h"
+#include "games/shared/animation.h"
 #include "games/shared/piecedrag.h"
 #include "games/shared/rowboard.h"
 #include "games/shared/slide.h"
@@ -32,7 +33,7 @@ public:
     // neighbour's square, or 15 pixels past the left edge when nothing stands left of it.
     Segment track(int slot) const;
     const DragCycle& drag() const { return m_drag; }
-    const Slide& slide() const { return m_slide; }
+    const Animation& animation() const { return m_animation; }
     // The computer's move being animated, or the last one.
     const Move& computerTarget() const { return m_move; }
 
@@ -71,6 +72,7 @@ private:
     bool dropPiece(int slot, int cx, int cy) override;
 
     DragCycle m_drag;
+    Animation m_animation;
     Slide m_slide;
     Move m_move{};
 };

@@ -14,7 +14,7 @@ constexpr int trackRadius = 15;
 
 template <std::size_t N>
 RowCoinGame<N>::RowCoinGame(GameHost& host, const RowCoinRules<N>& rules, int top)
-    : DragPieces(host), m_rules(rules), m_board(int(N), top), m_drag(host, *this)
+    : DragPieces(host), m_rules(rules), m_board(int(N), top), m_drag(host, *this), m_animation(host)
 {
 }
 
@@ -27,7 +27,7 @@ bool RowCoinGame<N>::isFinal() const
 template <std::size_t N>
 void RowCoinGame<N>::newGame()
 {
-    m_slide.cancel(m_host);
+    m_animation.cancel();
     BoardLayers& layers = m_host.board();
     for (int r = 1; r <= int(N); ++r) m_board.rowClearCell(layers, m_rows[r - 1].o, r);
     for (int r = 1; r <= int(N); ++r) m_board.rowClearCell(layers, m_rows[r - 1].x, r);
@@ -50,14 +50,8 @@ void RowCoinGame<N>::computerMove()
     const TRect start = m_board.rowCellRect(from, m_target.row);
     // The coin leaves boardLayer now but stays on the screen until the first tick moves it.
     m_board.rowClearCell(layers, from, m_target.row);
-    m_slide.start(m_host, start, from < m_target.to ? 1 : -1, 0, layers.sprites.coinOSprite);
-}
-
-template <std::size_t N>
-void RowCoinGame<N>::timerTick()
-{
-    m_slide.tick(
-        m_host,
+    m_slide.start(
+        m_animation, layers, start, from < m_target.to ? 1 : -1, 0, layers.sprites.coinOSprite,
         [this](const TRect& r) {
             const std::optional<RowCell> hit = m_board.rowHitCell(centreX(r), centreY(r));
             return hit && hit->column == m_target.to;
@@ -67,6 +61,12 @@ void RowCoinGame<N>::timerTick()
             m_rows[m_target.row - 1].o = m_target.to;
             m_board.rowDrawSprite(layers, m_target.to, m_target.row, layers.sprites.coinOSprite);
         });
+}
+
+template <std::size_t N>
+void RowCoinGame<N>::timerTick()
+{
+    m_animation.tick();
 }
 
 template <std::size_t N>

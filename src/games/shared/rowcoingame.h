@@ -3,6 +3,7 @@
 
 #include "control/gamemodule.h"
 #include "games/shared/rowcoinrules.h"
+#include "games/shared/animation.h"
 #include "games/shared/piecedrag.h"
 #include "games/shared/rowboard.h"
 #include "games/shared/slide.h"
@@ -57,6 +58,7 @@ private:
     Rows m_rows{};   // all coins in column 0 before the first game: the first clear wipes empty squares
     rowcoins::Move m_target{};
     DragCycle m_drag;
+    Animation m_animation;
     Slide m_slide;
 };
 

@@ -3,40 +3,27 @@
 
 #include "control/boardlayers.h"
 
-void Slide::start(GameHost& host, const TRect& from, int dx, int dy, const TXBitmap& sprite)
+void Slide::start(Animation& animation, BoardLayers& layers, const TRect& from, int dx, int dy, const TXBitmap& sprite,
+                  std::function<bool(const TRect&)> arrived, std::function<void()> land)
 {
+    m_layers = &layers;
     m_rect = from;
     m_dx = dx * step;
     m_dy = dy * step;
     m_sprite = &sprite;
-    host.setTimer1Enabled(true);
-}
-
-void Slide::tick(GameHost& host, const std::function<bool(const TRect&)>& arrived, const std::function<void()>& land)
-{
-    if (!m_sprite)
-        return;
-    BoardLayers& layers = host.board();
-    layers.addDirtyRect(m_rect);
-    layers.refreshScene();
-    m_rect = TRect{m_rect.Left + m_dx, m_rect.Top + m_dy, m_rect.Right + m_dx, m_rect.Bottom + m_dy};
-    layers.drawSprite(*m_sprite, m_rect.Left, m_rect.Top);
-    layers.flushToScreen();
-    if (!arrived(m_rect))
-        return;
-    host.setTimer1Enabled(false);
-    m_sprite = nullptr;
-    layers.refreshScene();
-    land();
-    layers.showChanges();
-    host.controllerEvent(evComputerMoved);
-}
-
-void Slide::cancel(GameHost& host)
-{
-    if (!m_sprite)
-        return;
-    m_sprite = nullptr;
-    host.setTimer1Enabled(false);
-    host.board().addDirtyRect(m_rect);   // the last frame goes with the next changes shown
+    animation.start(
+        [this, arrived = std::move(arrived)] {
+            m_layers->addDirtyRect(m_rect);
+            m_layers->refreshScene();
+            m_rect = TRect{m_rect.Left + m_dx, m_rect.Top + m_dy, m_rect.Right + m_dx, m_rect.Bottom + m_dy};
+            m_layers->drawSprite(*m_sprite, m_rect.Left, m_rect.Top);
+            m_layers->flushToScreen();
+            return arrived(m_rect);
+        },
+        [this, land = std::move(land)] {
+            m_layers->refreshScene();
+            land();
+            m_layers->showChanges();
+        },
+        evComputerMoved, [this] { m_layers->addDirtyRect(m_rect); });
 }
