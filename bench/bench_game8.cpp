@@ -35,7 +35,7 @@ void BM_Game8ComputerTick(benchmark::State& state)
     computerMoveTicks<Game8>(state, [](Game8& game) { game.placeCans(fullRow); });
 }
 
-// The heaviest single step: the pointer moves to another can, so the whole row of outlines is redrawn.
+// The pointer moves to another can: the old can's outline is wiped and the new one drawn, each copied on its own.
 void BM_Game8HoverStep(benchmark::State& state)
 {
     BenchHost host;

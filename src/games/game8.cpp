@@ -14,6 +14,7 @@ constexpr int place = grid::cell;
 constexpr int boardRight = place * placeCount;   // 640, the board's last pixel column
 constexpr int lastBallLeft = boardRight - Game8::ballSize;
 constexpr TRect wholeBoard{0, 0, BoardLayers::width, BoardLayers::height};
+constexpr Game8::Cans allPlaces = 0xFFFF;
 
 bool hasCan(Game8::Cans cans, int i)
 {
@@ -84,7 +85,7 @@ void Game8::removePending()
     m_host.board().showChanges();
 }
 
-void Game8::outlineCans(Cans selected)
+void Game8::outlineCans(Cans selected, Cans changed)
 {
     BoardLayers& layers = m_host.board();
     TXBitmap& scene = layers.sceneLayer;
@@ -94,14 +95,17 @@ void Game8::outlineCans(Cans selected)
     scene.SetLineStyle(0);
     scene.Filled = false;
     for (int i = 0; i < placeCount; ++i) {
+        if (!hasCan(changed, i))
+            continue;
         const TRect r = canRect(i);
         if (hasCan(selected, i))
             scene.RoundRect(r.Left + 2, rowTop + 2, r.Left + 37, rowBottom - 3, 5);
         else
             CopyRect(scene, layers.boardLayer, r);   // wipes an old outline
         layers.addDirtyRect(r);
+        if (!hasCan(changed, i + 1))
+            layers.flushToScreen();
     }
-    layers.flushToScreen();
 }
 
 void Game8::moveBall(int x, int y)
@@ -190,8 +194,9 @@ void Game8::timerTick()
 bool Game8::computerStep()
 {
     ++m_animTick;
+    // The whole row: an outline the pointer left when the turn passed to the computer goes too.
     if (m_animTick == outlineTick)
-        outlineCans(m_computerMask);
+        outlineCans(m_computerMask, allPlaces);
     return m_animTick == removeTick;
 }
 
@@ -234,7 +239,7 @@ void Game8::hover(int x, int y)
     m_hoverMask = hoverCans(m_canMask, m_hoverMask, x, y);
     if (m_hoverMask != m_pendingMask) {
         m_host.setBoardCursor(m_hoverMask != 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        outlineCans(m_hoverMask);
+        outlineCans(m_hoverMask, Cans(m_hoverMask | m_pendingMask));   // the new selection and the old one
     }
     m_pendingMask = m_hoverMask;
     if (m_pendingMask != 0) {

@@ -52,7 +52,9 @@ private:
     void eraseCan(int place);
     void drawCan(int place);
     void removePending();
-    void outlineCans(Cans selected);
+    // Outlines the selected cans among the `changed` places and wipes the outline off the others there; each run of
+    // neighbouring changed places goes to the screen as one rectangle.
+    void outlineCans(Cans selected, Cans changed);
     void moveBall(int x, int y);
     void hover(int x, int y);
     void release();
