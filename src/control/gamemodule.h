@@ -1,4 +1,4 @@
-// What the controller and the main window ask of a game, and what a game may ask of its host window.
+// What the controller and the main window ask of a game, and what a game may ask of its host.
 #pragma once
 
 #include <Qt>

@@ -259,9 +259,9 @@ void TForm1::FormCreate()
     if (!m_random)
         m_random = std::make_unique<ClockSeededRandom>();
 
-    m_control = std::make_unique<GameControl>(*this, m_store);
+    m_control = std::make_unique<GameControl>(*this, m_store, *this, *m_random);
     if (m_setup.makeGames)
-        m_games = m_setup.makeGames(*this);
+        m_games = m_setup.makeGames(m_control->host());
     std::array<GameModule*, gameCount> games{};
     for (int g = 0; g < gameCount; ++g) games[g] = m_games[g].get();
     m_control->setGames(games);
@@ -420,22 +420,19 @@ bool TForm1::keyFilter(QObject* watched, QKeyEvent* key)
     return true;
 }
 
-// GameHost
+// BoardWindow
 
 void TForm1::setBoardCursor(Qt::CursorShape shape)
 {
     box1->setCursor(shape);
 }
 
-void TForm1::controllerEvent(ControllerEvent code)
+void TForm1::setTimer1Running(bool running)
 {
-    m_control->controllerEvent(code);
-}
-
-int TForm1::currentLevel() const
-{
-    const int game = m_control->gameIndex();
-    return game >= 0 && game < gameCount ? m_control->gameLevel(game) : 0;
+    if (running)
+        Timer1.start();
+    else
+        Timer1.stop();
 }
 
 // ControllerView

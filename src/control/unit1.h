@@ -29,7 +29,7 @@ struct MainWindowSetup {
     std::function<void(const QString&)> reportError;    // none: a message box
 };
 
-class TForm1 : public QWidget, public GameHost, public ControllerView {
+class TForm1 : public QWidget, public ControllerView, public BoardWindow {
 public:
     explicit TForm1(MainWindowSetup setup = {});
     ~TForm1() override;
@@ -67,13 +67,11 @@ public:
     // One tick of Timer1: the current game's animation step.
     void Timer1Timer();
 
-    // GameHost
-    void startTimer1(RunningAnimation&) override { Timer1.start(); }
-    void setBoardCursor(Qt::CursorShape shape) override;
-    void controllerEvent(ControllerEvent code) override;
-    int currentLevel() const override;
+    // BoardWindow
     BoardLayers& board() override { return m_board; }
-    RandomSource& random() override { return *m_random; }
+    void setBoardCursor(Qt::CursorShape shape) override;
+    void setTimer1Running(bool running) override;
+    bool timer1Running() const override { return Timer1.isActive(); }
 
     // ControllerView
     void setMenuControlsEnabled(bool enabled) override;
@@ -91,9 +89,6 @@ public:
     void forgetPending() override;
     void showGameText(int gameIndex) override;
     void repaintScores() override;
-    bool timer1Running() const override { return Timer1.isActive(); }
-    // Timer1 stops for the controller ("menu") and for the game's animation alike.
-    void stopTimer1() override { Timer1.stop(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -104,6 +99,8 @@ protected:
 private:
     void FormCreate();
     void createControls();
+    // What the window's own controls report.
+    void controllerEvent(ControllerEvent code) { m_control->controllerEvent(code); }
     void box1Mouse(MouseKind kind, const QPoint& position);
     void gameselbtnBtnPaint(TVekArrayBtn& sender, QPainter& canvas, std::uint8_t btnNr, int status);
     void nameboxChange();
