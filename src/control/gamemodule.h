@@ -1,4 +1,4 @@
-// What the controller and the main window ask of a game, and what a game may ask of its host window.
+// What the controller and the main window ask of a game, and what a game may ask of its host.
 #pragma once
 
 #include <Qt>
@@ -35,17 +35,29 @@ struct MouseRecord {
     int mouseY = 0;
 };
 
-// The main window as a game sees it.
+// An animation under way, as the host sees it while Timer1 runs for it.
+class RunningAnimation {
+public:
+    // Ends it without landing or reporting it; Timer1 stops.
+    virtual void cancel() = 0;
+
+protected:
+    ~RunningAnimation() = default;
+};
+
+// What a game asks of its host: the board and its cursor, Timer1, reports, its level and the random source.
 class GameHost {
 public:
     virtual ~GameHost() = default;
-    virtual void setTimer1Enabled(bool enabled) = 0;
+    // Timer1 ticks the current game from now until stopTimer1; meanwhile "menu" may cancel `animation`. Only the
+    // animation piece calls these.
+    virtual void startTimer1(RunningAnimation& animation) = 0;
+    virtual void stopTimer1() = 0;
     virtual void setBoardCursor(Qt::CursorShape shape) = 0;
     // Reports a finished move; the controller may call straight back into the game, so report last.
     virtual void controllerEvent(ControllerEvent code) = 0;
     // The player's level (0..5) in the game being played.
     virtual int currentLevel() const = 0;
-    virtual PlayState playState() const = 0;
     virtual BoardLayers& board() = 0;
     virtual RandomSource& random() = 0;
 };

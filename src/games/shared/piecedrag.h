@@ -29,9 +29,9 @@ public:
     virtual const TXBitmap& pieceSprite(int piece) const = 0;
     // Whether the dragged sprite, with its top-left corner at (x, y), lies on one of the piece's tracks.
     virtual bool onTrack(int piece, int x, int y) const = 0;
-    // Wipes the piece's square on boardLayer (the piece or the ring standing there).
+    // Wipes the piece's square on boardLayer (the piece or the lift mark standing there).
     virtual void clearSquareOf(int piece) = 0;
-    // The first movement lifts the piece: by default its square is cleared and the ring drawn there.
+    // The first movement lifts the piece: by default its square is cleared and the lift mark drawn there.
     virtual void liftPiece(int piece);
     // The piece's centre was let go at (cx, cy) on a track. When that square is a legal move, moves the piece there
     // (model and boardLayer) and answers true; otherwise changes nothing.

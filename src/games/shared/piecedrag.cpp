@@ -1,5 +1,5 @@
 // Dragging a piece with the mouse: the track test and the press / lift / drag / drop cycle that the coin games share.
-#include "games/piecedrag.h"
+#include "games/shared/piecedrag.h"
 
 #include "control/boardlayers.h"
 
@@ -30,7 +30,7 @@ void DragPieces::liftPiece(int piece)
 {
     clearSquareOf(piece);
     const TRect r = pieceRect(piece);
-    m_host.board().drawBoardSprite(m_host.board().sprites.ringSprite, r.Left, r.Top);
+    m_host.board().drawBoardSprite(m_host.board().sprites.liftMarkSprite, r.Left, r.Top);
 }
 
 void DragCycle::reset()
