@@ -11,7 +11,7 @@ void BM_makeSprites(benchmark::State& state)
     for (auto _ : state) {
         Sprites sprites;
         makeSprites(sprites);
-        benchmark::DoNotOptimize(sprites.ringSprite.image().constBits());
+        benchmark::DoNotOptimize(sprites.liftMarkSprite.image().constBits());
     }
 }
 BENCHMARK(BM_makeSprites)->Unit(benchmark::kMillisecond);

@@ -5,7 +5,7 @@
 #include "games/game5.h"
 #include "games/game6.h"
 #include "games/game7.h"
-#include "games/squareboard.h"
+#include "games/shared/squareboard.h"
 #include "support/benchhost.h"
 
 #include <benchmark/benchmark.h>

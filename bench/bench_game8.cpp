@@ -13,7 +13,6 @@ constexpr Game8::Cans fullRow = 0xFFFF;
 void BM_Game8FlightTick(benchmark::State& state)
 {
     BenchHost host;
-    host.state = stPlayerMove;
     Game8 game(host);
     game.paintGame();
     for (auto _ : state) {
@@ -36,11 +35,10 @@ void BM_Game8ComputerTick(benchmark::State& state)
     computerMoveTicks<Game8>(state, [](Game8& game) { game.placeCans(fullRow); });
 }
 
-// The heaviest single step: the pointer moves to another can, so the whole row of outlines is redrawn.
+// The pointer moves to another can: the old can's outline is wiped and the new one drawn, each copied on its own.
 void BM_Game8HoverStep(benchmark::State& state)
 {
     BenchHost host;
-    host.state = stPlayerMove;
     Game8 game(host);
     game.paintGame();
     game.placeCans(fullRow);
@@ -54,7 +52,6 @@ void BM_Game8HoverStep(benchmark::State& state)
 void BM_Game8DragStep(benchmark::State& state)
 {
     BenchHost host;
-    host.state = stPlayerMove;
     Game8 game(host);
     game.paintGame();
     game.mouseEvent({mouseMove, 20, 370});

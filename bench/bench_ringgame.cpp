@@ -1,6 +1,7 @@
 // Game 5: one tick of the O coin's run round the ring and one pointer step of an X coin's drag, against a whole-scene
 // copy of the ring measured in the same run.
 #include "games/game4.h"
+#include "games/shared/ringboard.h"
 #include "support/benchhost.h"
 
 #include <benchmark/benchmark.h>
@@ -22,7 +23,7 @@ void BM_Game4DragStep(benchmark::State& state)
 {
     const auto place = [](Game4& game) {
         game.setRing({0, 2, 20, 22});   // X2 free from 1 to 19
-        return Game4::compartmentRect(2);
+        return ringboard::compartmentRect(2);
     };
     // Round the ring from 30 to 270 degrees, two degrees a step.
     dragSteps<Game4>(state, place, 120, [](int, int, int step) {

@@ -10,11 +10,11 @@
 class BenchHost : public GameHost {
 public:
     BenchHost() { makeSprites(layers.sprites); layers.setScreen(&screen); }
-    void setTimer1Enabled(bool on) override { timerOn = on; }
+    void startTimer1(RunningAnimation&) override { timerOn = true; }
+    void stopTimer1() override { timerOn = false; }
     void setBoardCursor(Qt::CursorShape) override {}
     void controllerEvent(ControllerEvent) override {}
     int currentLevel() const override { return 0; }
-    PlayState playState() const override { return state; }
     BoardLayers& board() override { return layers; }
     RandomSource& random() override { return rng; }
 
@@ -22,7 +22,6 @@ public:
     ImageScreen screen;
     ClockSeededRandom rng{42};
     bool timerOn = false;
-    PlayState state = stComputerMove;
 };
 
 // Hover and press on a piece at (x, y), and lift it with a one-pixel movement: a drag under way.

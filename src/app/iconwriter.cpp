@@ -1,5 +1,5 @@
 // Build step: writes the program's icon as PNG files NxN.png, one per size given, into a folder.
-#include "control/boardlayers.h"
+#include "control/sprites.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -45,7 +45,7 @@ MainWindowSetup programSetup(QApplication& app, const QString& scoresFile)
     useLightPalette();
     // Every window sets its own fonts; the default is the windows' face for what Qt shows by itself (tooltips,
     // message boxes, a box's menu).
-    QApplication::setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 11));
+    QApplication::setFont(fontByHeight(11));
     MainWindowSetup setup;
     setup.hallOfFameFile = scoresFile;
     setup.makeGames = makeAllGames;

@@ -1,7 +1,7 @@
 // Who the program says it is: its version and application id, its window icon, and its answers to --help and --version.
 #include "control/appidentity.h"
 
-#include "control/boardlayers.h"
+#include "control/sprites.h"
 #include "halloffame/scoresplace.h"
 
 #include <QGuiApplication>

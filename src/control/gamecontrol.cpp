@@ -5,6 +5,8 @@
 #include "halloffame/playerstore.h"
 #include "halloffame/security.h"
 
+#include <utility>
+
 namespace {
 
 std::string toAscii(const QString& s)
@@ -31,8 +33,38 @@ std::array<std::uint8_t, gameCount> unpackLevels(std::uint32_t packed)
     return levels;
 }
 
-GameControl::GameControl(ControllerView& view, PlayerStore& store)
-    : clock(currentOleDateTime), m_view(view), m_store(store)
+void ControllerHost::startTimer1(RunningAnimation& animation)
+{
+    m_running = &animation;
+    m_window.setTimer1Running(true);
+}
+
+void ControllerHost::stopTimer1()
+{
+    m_running = nullptr;
+    m_window.setTimer1Running(false);
+}
+
+void ControllerHost::controllerEvent(ControllerEvent code)
+{
+    m_control.controllerEvent(code);
+}
+
+int ControllerHost::currentLevel() const
+{
+    const int game = m_control.gameIndex();
+    return game >= 0 && game < gameCount ? m_control.gameLevel(game) : 0;
+}
+
+void ControllerHost::cancelAnimation()
+{
+    if (RunningAnimation* running = std::exchange(m_running, nullptr))
+        running->cancel();
+    m_window.setTimer1Running(false);
+}
+
+GameControl::GameControl(ControllerView& view, PlayerStore& store, BoardWindow& window, RandomSource& random)
+    : clock(currentOleDateTime), m_view(view), m_store(store), m_host(*this, window, random)
 {
 }
 
@@ -68,7 +100,7 @@ void GameControl::controllerStart()
 void GameControl::enterMenu()
 {
     // Leaving a game ends its animation (a ball in flight): nothing may tick in the menu or act on the next game.
-    m_view.stopTimer1();
+    m_host.cancelAnimation();
     m_view.resetPlayerInput();
     m_view.setMenuControlsEnabled(true);
     m_view.setComputerFirstEnabled(false);
@@ -250,7 +282,7 @@ void GameControl::controllerEvent(ControllerEvent code)
         break;
     case evComputerFirst:
         // While the player's own move is still animated (a ball in flight) the turn has not passed yet.
-        if (m_playState != stPlayerMove || !game || m_view.timer1Running())
+        if (m_playState != stPlayerMove || !game || m_host.animating())
             break;
         m_playState = stComputerMove;
         showMessage(0, QStringLiteral("computer moving ..."));

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class GameControl;
 class PlayerStore;
 
 // What the controller does to the main window's controls.
@@ -42,9 +43,45 @@ public:
     // A result was just stored in the player table: the window saves the hall of fame, so that a session that
     // ends without a close loses at most the game in progress.
     virtual void resultRecorded() = 0;
-    // Timer1, which drives the games' animations.
+};
+
+// What the main window lends the games: the board, its cursor, and Timer1, whose ticks it routes to the current game.
+class BoardWindow {
+public:
+    virtual ~BoardWindow() = default;
+    virtual BoardLayers& board() = 0;
+    virtual void setBoardCursor(Qt::CursorShape shape) = 0;
+    virtual void setTimer1Running(bool running) = 0;
     virtual bool timer1Running() const = 0;
-    virtual void stopTimer1() = 0;
+};
+
+// The games' host, on the controller's side: it takes a game's reports, answers its level and its random draws, and
+// passes the board, its cursor and Timer1 through to the window.
+class ControllerHost : public GameHost {
+public:
+    ControllerHost(GameControl& control, BoardWindow& window, RandomSource& random)
+        : m_control(control), m_window(window), m_random(random)
+    {
+    }
+
+    void startTimer1(RunningAnimation& animation) override;
+    void stopTimer1() override;
+    void setBoardCursor(Qt::CursorShape shape) override { m_window.setBoardCursor(shape); }
+    void controllerEvent(ControllerEvent code) override;
+    int currentLevel() const override;
+    BoardLayers& board() override { return m_window.board(); }
+    RandomSource& random() override { return m_random; }
+
+    // An animation holds Timer1.
+    bool animating() const { return m_window.timer1Running(); }
+    // Ends the animation under way ("menu"), as a new game would; Timer1 stops in any case.
+    void cancelAnimation();
+
+private:
+    GameControl& m_control;
+    BoardWindow& m_window;
+    RandomSource& m_random;
+    RunningAnimation* m_running = nullptr;
 };
 
 inline constexpr int maxLevel = 5;
@@ -57,7 +94,10 @@ class GameControl {
 public:
     static const std::array<QColor, 5> messageColors;
 
-    GameControl(ControllerView& view, PlayerStore& store);
+    GameControl(ControllerView& view, PlayerStore& store, BoardWindow& window, RandomSource& random);
+
+    // What the games are given as their host.
+    GameHost& host() { return m_host; }
 
     // The games, indexed by gameIndex; a missing game is never called.
     void setGames(const std::array<GameModule*, gameCount>& games) { m_games = games; }
@@ -91,6 +131,7 @@ private:
 
     ControllerView& m_view;
     PlayerStore& m_store;
+    ControllerHost m_host;
     std::array<GameModule*, gameCount> m_games{};
     PlayState m_playState = stStartup;
     int m_gameIndex = -1;

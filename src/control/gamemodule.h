@@ -1,4 +1,4 @@
-// What the controller and the main window ask of a game, and what a game may ask of its host window.
+// What the controller and the main window ask of a game, and what a game may ask of its host.
 #pragma once
 
 #include "graphics/xbitmap.h"
@@ -40,17 +40,29 @@ struct MouseRecord {
     int mouseY = 0;
 };
 
-// The main window as a game sees it.
+// An animation under way, as the host sees it while Timer1 runs for it.
+class RunningAnimation {
+public:
+    // Ends it without landing or reporting it; Timer1 stops.
+    virtual void cancel() = 0;
+
+protected:
+    ~RunningAnimation() = default;
+};
+
+// What a game asks of its host: the board and its cursor, Timer1, reports, its level and the random source.
 class GameHost {
 public:
     virtual ~GameHost() = default;
-    virtual void setTimer1Enabled(bool enabled) = 0;
+    // Timer1 ticks the current game from now until stopTimer1; meanwhile "menu" may cancel `animation`. Only the
+    // animation piece calls these.
+    virtual void startTimer1(RunningAnimation& animation) = 0;
+    virtual void stopTimer1() = 0;
     virtual void setBoardCursor(Qt::CursorShape shape) = 0;
     // Reports a finished move; the controller may call straight back into the game, so report last.
     virtual void controllerEvent(ControllerEvent code) = 0;
     // The player's level (0..5) in the game being played.
     virtual int currentLevel() const = 0;
-    virtual PlayState playState() const = 0;
     virtual BoardLayers& board() = 0;
     virtual RandomSource& random() = 0;
 };
@@ -79,18 +91,18 @@ public:
     virtual void wrongMoveReset() {}
 
     // The player's legal moves of the current position, in a stable order.
-    virtual std::vector<BoardMove> playerMoves() const = 0;
+    virtual std::vector<BoardMove> playerMoves() const { return {}; }  // TEMPORARY default until all nine games state their moves: pure virtual before merging
     // Makes playerMoves()[index] exactly as a finished drag or click makes it: the board shows the result at once
     // and the move is reported to the controller (last).
-    virtual void makePlayerMove(int index) = 0;
+    virtual void makePlayerMove(int) {}  // TEMPORARY default
     // Shows the piece of playerMoves()[index] taken up, as a drag shows it, standing over that move's target;
     // called again as the target changes. putBackPiece returns it to its square. Removing moves lift nothing.
-    virtual void liftPiece(int index) = 0;
-    virtual void putBackPiece() = 0;
+    virtual void liftPiece(int) {}  // TEMPORARY default
+    virtual void putBackPiece() {}  // TEMPORARY default
     // The position in words: "left column 7 blocks, right column 4 blocks".
-    virtual QString positionInWords() const = 0;
+    virtual QString positionInWords() const { return {}; }  // TEMPORARY default
     // The computer's last move in words, told once it has landed: "the computer takes 2 blocks from the left column".
-    virtual QString computerMoveInWords() const = 0;
+    virtual QString computerMoveInWords() const { return {}; }  // TEMPORARY default
 };
 
 inline constexpr int gameCount = 9;

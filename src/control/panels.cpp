@@ -237,7 +237,7 @@ const QImage& starPicture()
 int paintScorePanel(QPainter& p, int panelWidth, const std::array<std::uint8_t, 9>& levels, const QColor& background)
 {
     p.save();
-    p.setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 13, true));
+    p.setFont(fontByHeight(13, true));
     p.setPen(Qt::black);
     p.setBackgroundMode(Qt::TransparentMode);
     int total = 0;

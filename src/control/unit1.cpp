@@ -28,7 +28,7 @@ namespace {
 // The main window's default font.
 QFont windowFont()
 {
-    return fontByHeight(QStringLiteral("MS Sans Serif"), 11, false);
+    return fontByHeight(11, false);
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
@@ -60,9 +60,8 @@ void setTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
-// A control's face: its family, character height in pixels and weight; no family: the window's font.
+// A control's face: its character height in pixels and weight; no height: the window's font.
 struct Face {
-    const char* family = nullptr;
     int pixels = 0;
     bool bold = false;
 };
@@ -88,7 +87,7 @@ struct ControlPlace {
 
 QFont fontOf(const Face& face)
 {
-    return fontByHeight(QString::fromLatin1(face.family), face.pixels, face.bold);
+    return fontByHeight(face.pixels, face.bold);
 }
 
 // Makes the control in its place and face.
@@ -96,7 +95,7 @@ template <typename Control>
 void build(Control*& control, QWidget* parent, const ControlPlace& c)
 {
     control = new Control(parent);
-    if (c.face.family)
+    if (c.face.pixels)
         control->setFont(fontOf(c.face));
     if (c.place.isEmpty())
         control->move(c.place.topLeft());
@@ -156,27 +155,27 @@ void TForm1::createControls()
     const ControlPlace controls[] = {
         {&TForm1::largemsgbox, QRect(16, 8, 641, 121)},
         {&TForm1::box1, QRect(16, 144, BoardLayers::width, BoardLayers::height)},
-        {&TForm1::smallmsgbox, QRect(16, 648, 641, 25), "", {"Arial", 13, true}},
+        {&TForm1::smallmsgbox, QRect(16, 648, 641, 25), "", {13, true}},
         {&TForm1::Label4, QRect(680, 24, 0, 0), "directions"},
         {&TForm1::directionbox, QRect(680, 40, 75, 75)},
-        {&TForm1::BitBtn1, QRect(768, 64, 75, 25), "help", {"Arial", 16, true}, QColor(0, 128, 0)},
+        {&TForm1::BitBtn1, QRect(768, 64, 75, 25), "help", {16, true}, QColor(0, 128, 0)},
         {&TForm1::Label2, QRect(680, 128, 0, 0), "Nim game"},
         {&TForm1::Label3, QRect(736, 128, 0, 0), "level           /    score"},
         // The digits four fifths of a button's height.
-        {&TForm1::gameselbtn, QRect(680, 150, 0, 0), "", {"arial", 20, false}},
+        {&TForm1::gameselbtn, QRect(680, 150, 0, 0), "", {20, false}},
         {&TForm1::scoreBox, QRect(736, 155, 105, 270)},
-        {&TForm1::Label6, QRect(712, 440, 0, 0), "totalscore", {"Arial", 13, true}, QColor(128, 0, 0)},
-        {&TForm1::totalscore, QRect(784, 437, 58, 33), "0", {"Arial", 19, true}, QColor(128, 128, 0)},
+        {&TForm1::Label6, QRect(712, 440, 0, 0), "totalscore", {13, true}, QColor(128, 0, 0)},
+        {&TForm1::totalscore, QRect(784, 437, 58, 33), "0", {19, true}, QColor(128, 128, 0)},
         {&TForm1::Label5, QRect(680, 472, 0, 0), "name"},
-        {&TForm1::namebox, QRect(680, 488, 169, 24), "", {"MS Sans Serif", 13, true}},
+        {&TForm1::namebox, QRect(680, 488, 169, 24), "", {13, true}},
         {&TForm1::Label1, QRect(680, 520, 0, 0), "password (option)"},
-        {&TForm1::passwordEdit, QRect(680, 536, 153, 24), "", {"MS Sans Serif", 13, true}},
-        {&TForm1::galleryBtn, QRect(680, 568, 169, 30), "hall of fame", {"MS Sans Serif", 16, true},
+        {&TForm1::passwordEdit, QRect(680, 536, 153, 24), "", {13, true}},
+        {&TForm1::galleryBtn, QRect(680, 568, 169, 30), "hall of fame", {16, true},
          QColor(128, 0, 128), true},
-        {&TForm1::compstartBtn, QRect(680, 608, 169, 30), "computer move1", {"MS Sans Serif", 16, true},
+        {&TForm1::compstartBtn, QRect(680, 608, 169, 30), "computer move1", {16, true},
          QColor(128, 128, 128), true},
-        {&TForm1::actionBtn, QRect(680, 648, 97, 33), "play", {"Arial", 16, true}, QColor(0, 0, 128)},
-        {&TForm1::stopBtn, QRect(784, 648, 65, 33), "menu", {"Arial", 16, true}, QColor(255, 0, 0)},
+        {&TForm1::actionBtn, QRect(680, 648, 97, 33), "play", {16, true}, QColor(0, 0, 128)},
+        {&TForm1::stopBtn, QRect(784, 648, 65, 33), "menu", {16, true}, QColor(255, 0, 0)},
     };
     for (const ControlPlace& c : controls)
         std::visit([&](auto member) { build(this->*member, this, c); }, c.member);
@@ -282,9 +281,9 @@ void TForm1::FormCreate()
     if (!m_random)
         m_random = std::make_unique<ClockSeededRandom>();
 
-    m_control = std::make_unique<GameControl>(*this, m_store);
+    m_control = std::make_unique<GameControl>(*this, m_store, *this, *m_random);
     if (m_setup.makeGames)
-        m_games = m_setup.makeGames(*this);
+        m_games = m_setup.makeGames(m_control->host());
     std::array<GameModule*, gameCount> games{};
     for (int g = 0; g < gameCount; ++g) games[g] = m_games[g].get();
     m_control->setGames(games);
@@ -534,35 +533,19 @@ bool TForm1::keyFilter(QObject* watched, QKeyEvent* key)
     return true;
 }
 
-// GameHost
-
-void TForm1::setTimer1Enabled(bool enabled)
-{
-    if (enabled)
-        Timer1.start();
-    else
-        Timer1.stop();
-}
+// BoardWindow
 
 void TForm1::setBoardCursor(Qt::CursorShape shape)
 {
     box1->setCursor(shape);
 }
 
-void TForm1::controllerEvent(ControllerEvent code)
+void TForm1::setTimer1Running(bool running)
 {
-    m_control->controllerEvent(code);
-}
-
-int TForm1::currentLevel() const
-{
-    const int game = m_control->gameIndex();
-    return game >= 0 && game < gameCount ? m_control->gameLevel(game) : 0;
-}
-
-PlayState TForm1::playState() const
-{
-    return m_control->playState();
+    if (running)
+        Timer1.start();
+    else
+        Timer1.stop();
 }
 
 // ControllerView

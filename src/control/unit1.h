@@ -30,7 +30,7 @@ struct MainWindowSetup {
     std::function<void(const QString&)> reportError;    // none: a message box
 };
 
-class TForm1 : public QWidget, public GameHost, public ControllerView {
+class TForm1 : public QWidget, public ControllerView, public BoardWindow {
 public:
     explicit TForm1(MainWindowSetup setup = {});
     ~TForm1() override;
@@ -68,14 +68,11 @@ public:
     // One tick of Timer1: the current game's animation step.
     void Timer1Timer();
 
-    // GameHost
-    void setTimer1Enabled(bool enabled) override;
-    void setBoardCursor(Qt::CursorShape shape) override;
-    void controllerEvent(ControllerEvent code) override;
-    int currentLevel() const override;
-    PlayState playState() const override;
+    // BoardWindow
     BoardLayers& board() override { return m_board; }
-    RandomSource& random() override { return *m_random; }
+    void setBoardCursor(Qt::CursorShape shape) override;
+    void setTimer1Running(bool running) override;
+    bool timer1Running() const override { return Timer1.isActive(); }
 
     // ControllerView
     void setMenuControlsEnabled(bool enabled) override;
@@ -97,8 +94,6 @@ public:
     void resetPlayerInput() override;
     void focusBoard() override;
     void boardChanged() override;
-    bool timer1Running() const override { return Timer1.isActive(); }
-    void stopTimer1() override { Timer1.stop(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -109,6 +104,8 @@ protected:
 private:
     void FormCreate();
     void createControls();
+    // What the window's own controls report.
+    void controllerEvent(ControllerEvent code) { m_control->controllerEvent(code); }
     void box1Mouse(MouseKind kind, const QPoint& position);
     void gameselbtnBtnPaint(TVekArrayBtn& sender, QPainter& canvas, std::uint8_t btnNr, int status);
     void nameboxChange();

@@ -72,6 +72,7 @@ bool Game0::isFinal() const
 
 void Game0::newGame()
 {
+    m_animation.cancel();
     m_height = game0rules::startHeights(m_host.random());
     for (int column = 1; column <= 2; ++column) {
         for (int level = 1; level <= game0rules::maxHeight; ++level) {
@@ -87,8 +88,6 @@ void Game0::newGame()
     if (m_over)
         m_host.setBoardCursor(Qt::ArrowCursor);
     m_over.reset();
-    m_blocksToRemove = 0;
-    m_animTick = 0;
 }
 
 void Game0::computerMove()
@@ -98,16 +97,18 @@ void Game0::computerMove()
     m_moveColumn = move.column;
     m_blocksToRemove = move.count;
     m_animTick = 0;
-    m_host.setTimer1Enabled(true);
+    m_animation.start([this] { return removalStep(); }, {}, evComputerMoved);
 }
 
 void Game0::timerTick()
 {
-    if (m_blocksToRemove == 0) {
-        m_host.setTimer1Enabled(false);
-        m_host.controllerEvent(evComputerMoved);
-        return;
-    }
+    m_animation.tick();
+}
+
+bool Game0::removalStep()
+{
+    if (m_blocksToRemove == 0)
+        return true;
     ++m_animTick;
     int& height = m_height[m_moveColumn - 1];
     if (m_animTick == 20) {
@@ -119,9 +120,10 @@ void Game0::timerTick()
         --m_blocksToRemove;
         --height;
     } else {
-        return;
+        return false;
     }
     m_host.board().showChanges();
+    return false;
 }
 
 std::optional<Game0::Block> Game0::hitBlock(int x, int y) const

@@ -3,13 +3,14 @@
 
 #include "control/gamemodule.h"
 #include "games/game0rules.h"
+#include "games/shared/animation.h"
 #include "graphics/xbitmap.h"
 
 #include <optional>
 
 class Game0 : public GameModule {
 public:
-    explicit Game0(GameHost& host) : m_host(host) {}
+    explicit Game0(GameHost& host) : m_host(host), m_animation(host) {}
 
     bool isFinal() const override;
     void newGame() override;
@@ -43,6 +44,8 @@ private:
     void drawBlock(int column, int level);
     void clearBlock(int column, int level);
     void crossBlock(int column, int level);
+    // One tick of the computer's move: a cross on the top block, then its clearing; true once nothing is left to take.
+    bool removalStep();
     TXBitmap& boardLayer();
 
     GameHost& m_host;
@@ -53,4 +56,5 @@ private:
     int m_blocksToRemove = 0;
     int m_animTick = 0;
     game0rules::Move m_computerMove;
+    Animation m_animation;
 };

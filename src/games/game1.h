@@ -1,7 +1,7 @@
 // Game 2, a coin moving left or down, on the shared coin board.
 #pragma once
 
-#include "games/squarecoingame.h"
+#include "games/shared/squarecoingame.h"
 
 class Game1 : public SquareCoinGame {
 public:

@@ -1,7 +1,7 @@
 // Rules of game 2, a coin moving left or down: start square, good squares, legal moves and the computer's choice.
 #pragma once
 
-#include "games/square.h"
+#include "games/shared/square.h"
 
 class RandomSource;
 

@@ -2,7 +2,7 @@
 #include "games/game2.h"
 
 #include "games/game2rules.h"
-#include "games/squareboard.h"
+#include "games/shared/squareboard.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Game 3, a coin moving left, down or diagonally, on the shared coin board.
 #pragma once
 
-#include "games/squarecoingame.h"
+#include "games/shared/squarecoingame.h"
 
 class Game2 : public SquareCoinGame {
 public:

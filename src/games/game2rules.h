@@ -1,7 +1,7 @@
 // Rules of game 3, Wythoff's game on the 16 x 12 board: start square, the table of good squares, the computer's choice.
 #pragma once
 
-#include "games/square.h"
+#include "games/shared/square.h"
 
 #include <array>
 #include <vector>

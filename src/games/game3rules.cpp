@@ -1,35 +1,13 @@
-// Rules of game 4, two rows of O and X coins; game 6 plays the same rows three deep.
+// Rules of game 4, two rows of O and X coins: start position, good positions and the computer's choice.
 #include "games/game3rules.h"
 
 #include "control/random.h"
 
 namespace game3rules {
 
-bool canMoveTo(const Row& row, Coin coin, int column)
-{
-    if (coin == Coin::O) return column >= 0 && column < row.x && column != row.o;
-    return column > row.o && column < columns && column != row.x;
-}
-
-Row startRow(int oRange, RandomSource& random)
-{
-    Row row;
-    row.o = random.uniform(oRange);
-    row.x = columns - 1 - random.uniform(columns - 2 - row.o);
-    return row;
-}
-
-Move shrinkHeap(int row, const Row& r, int heap)
-{
-    return {Coin::O, row, r.o, r.x - heap - 1};
-}
-
-Move randomOMove(int row, const Row& r, RandomSource& random)
-{
-    // Stepping right from O and wrapping from X's square to column 0 reaches every other free column once.
-    const int steps = 1 + random.uniform(r.x - 1);
-    return {Coin::O, row, r.o, (r.o + steps) % r.x};
-}
+using rowcoins::randomOMove;
+using rowcoins::shrinkHeap;
+using rowcoins::startRow;
 
 Board startBoard(RandomSource& random)
 {

@@ -8,7 +8,7 @@ namespace game5rules {
 Board startBoard(RandomSource& random)
 {
     Board board;
-    for (Row& row : board) row = game3rules::startRow(13, random);
+    for (Row& row : board) row = rowcoins::startRow(13, random);
     return board;
 }
 
@@ -29,8 +29,8 @@ Move computerChoice(const Board& board, RandomSource& random)
     for (int i = 0; i < 3; ++i) {
         const int row = 1 + (start + i) % 3;
         const Row& r = board[row - 1];
-        if (s != 0 && (heap(r) ^ s) < heap(r)) return game3rules::shrinkHeap(row, r, heap(r) ^ s);
-        if (s == 0 && r.x > 1) return game3rules::randomOMove(row, r, random);
+        if (s != 0 && (heap(r) ^ s) < heap(r)) return rowcoins::shrinkHeap(row, r, heap(r) ^ s);
+        if (s == 0 && r.x > 1) return rowcoins::randomOMove(row, r, random);
     }
     // Only a final board, where the computer is never asked to move, gets here.
     return {Coin::O, 1, board[0].o, board[0].o};

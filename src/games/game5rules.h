@@ -1,20 +1,20 @@
 // Rules of game 6, three rows of O and X coins: game 4's rows, played as Nim on three heaps.
 #pragma once
 
-#include "games/game3rules.h"
+#include "games/shared/rowcoinrules.h"
 
 namespace game5rules {
 
-using game3rules::canMoveTo;
-using game3rules::Coin;
-using game3rules::heap;
-using game3rules::Move;
-using game3rules::Row;
-using game3rules::apply;
-using game3rules::isFinal;
-using game3rules::isLegal;
+using rowcoins::canMoveTo;
+using rowcoins::Coin;
+using rowcoins::heap;
+using rowcoins::Move;
+using rowcoins::Row;
+using rowcoins::apply;
+using rowcoins::isFinal;
+using rowcoins::isLegal;
 
-using Board = game3rules::Rows<3>;
+using Board = rowcoins::Rows<3>;
 
 // Rows 1, 2, 3 in turn, O before X in each; O starts in 0..12.
 Board startBoard(RandomSource& random);

@@ -1,7 +1,7 @@
 // Game 7, coins sliding left: two to five coins on one row, packed at the left edge when no move is left.
 #pragma once
 
-#include "games/coinslidegame.h"
+#include "games/shared/coinslidegame.h"
 #include "games/game6rules.h"
 
 class Game6 : public CoinSlideGame {

@@ -1,6 +1,8 @@
 // Rules of game 7, coins sliding left on one row: start position, good positions and the computer's choice.
 #pragma once
 
+#include "games/shared/coinsliderules.h"
+
 #include <array>
 #include <vector>
 
@@ -16,19 +18,10 @@ inline constexpr int slotCount = 6;
 // every gap involving them is 0 and an odd coin count pairs the leftmost coin with the wall.
 using Squares = std::array<int, slotCount>;
 
-// Shift the coin of `slot` from square `from` left to square `to`.
-struct Move {
-    int slot = 0;
-    int from = 0;
-    int to = 0;
-    bool operator==(const Move&) const = default;
-};
+using coinslide::coinCount;
+using coinslide::Move;
+using coinslide::startCoinSquares;
 
-// 2 coins at level 0, 3 at levels 1 and 2, 4 at level 3, 5 at levels 4 and 5 (game 8 counts the same).
-int coinCount(int level);
-// The start squares of the level's coins, left to right, drawn in that order, each right of the one
-// before; the leftmost never stands on square 0. Game 8 draws its coins the same way.
-std::vector<int> startCoinSquares(int level, RandomSource& random);
 // The slots of the given coin squares (left to right), spare slots filled in.
 Squares fromCoins(const std::vector<int>& coins);
 Squares startSquares(int level, RandomSource& random);

@@ -1,7 +1,7 @@
 // Game 8, the golden coin: coins slide left off the row into the pit, and whoever drops the golden one in wins.
 #pragma once
 
-#include "games/coinslidegame.h"
+#include "games/shared/coinslidegame.h"
 #include "games/game7rules.h"
 
 class Game7 : public CoinSlideGame {

@@ -7,7 +7,7 @@ namespace game7rules {
 
 Position startPosition(int level, RandomSource& random)
 {
-    const std::vector<int> coins = game6rules::startCoinSquares(level, random);
+    const std::vector<int> coins = coinslide::startCoinSquares(level, random);
     Position p;
     p.count = static_cast<int>(coins.size());
     for (int i = 0; i < p.count; ++i) p.square[i] = coins[i];

@@ -1,7 +1,7 @@
 // Rules of game 8, coins sliding left with a golden one: start position, good positions and the computer's choice.
 #pragma once
 
-#include "games/game6rules.h"
+#include "games/shared/coinsliderules.h"
 
 #include <array>
 
@@ -23,9 +23,9 @@ struct Position {
 };
 
 // A coin's slide as in game 7; a coin moved to square 0 falls into the pit.
-using Move = game6rules::Move;
+using coinslide::Move;
 
-// Coins drawn as in game 7; the golden coin is any but the leftmost (slot 2 with two coins, without a draw).
+// Coins drawn as every coin-slide row draws them; the golden coin is any but the leftmost (slot 2 with two coins, without a draw).
 Position startPosition(int level, RandomSource& random);
 bool isFinal(const Position& p);
 // The player to move loses against perfect play.

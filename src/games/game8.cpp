@@ -2,7 +2,7 @@
 #include "games/game8.h"
 
 #include "control/boardlayers.h"
-#include "games/grid.h"
+#include "games/shared/grid.h"
 
 #include <algorithm>
 
@@ -14,6 +14,7 @@ constexpr int place = grid::cell;
 constexpr int boardRight = place * placeCount;   // 640, the board's last pixel column
 constexpr int lastBallLeft = boardRight - Game8::ballSize;
 constexpr TRect wholeBoard{0, 0, BoardLayers::width, BoardLayers::height};
+constexpr Game8::Cans allPlaces = 0xFFFF;
 
 bool hasCan(Game8::Cans cans, int i)
 {
@@ -84,7 +85,7 @@ void Game8::removePending()
     m_host.board().showChanges();
 }
 
-void Game8::outlineCans(Cans selected)
+void Game8::outlineCans(Cans selected, Cans changed)
 {
     BoardLayers& layers = m_host.board();
     TXBitmap& scene = layers.sceneLayer;
@@ -94,14 +95,17 @@ void Game8::outlineCans(Cans selected)
     scene.SetLineStyle(0);
     scene.Filled = false;
     for (int i = 0; i < placeCount; ++i) {
+        if (!hasCan(changed, i))
+            continue;
         const TRect r = canRect(i);
         if (hasCan(selected, i))
             scene.RoundRect(r.Left + 2, rowTop + 2, r.Left + 37, rowBottom - 3, 5);
         else
             CopyRect(scene, layers.boardLayer, r);   // wipes an old outline
         layers.addDirtyRect(r);
+        if (!hasCan(changed, i + 1))
+            layers.flushToScreen();
     }
-    layers.flushToScreen();
 }
 
 void Game8::moveBall(int x, int y)
@@ -117,9 +121,9 @@ void Game8::moveBall(int x, int y)
 
 void Game8::resetInput()
 {
+    m_animation.cancel();
     wrongMoveReset();
     m_hoverMask = 0;
-    m_computerMoving = false;
 }
 
 void Game8::newGame()
@@ -169,46 +173,39 @@ void Game8::computerMove()
 {
     m_computerMask = game8rules::computerChoice(m_canMask, m_host.random());
     m_animTick = 0;
-    m_computerMoving = true;
-    m_host.setTimer1Enabled(true);
     // The model moves at once; the cans stay on the board until the animation takes them away.
     m_canMask = game8rules::apply(m_canMask, m_computerMask);
+    m_animation.start([this] { return computerStep(); },
+                      [this] {
+                          for (int i = 0; i < placeCount; ++i)
+                              if (hasCan(m_computerMask, i)) eraseCan(i);
+                          m_host.board().showChanges();
+                          m_input = Input::idle;
+                          m_animTick = 0;
+                      },
+                      evComputerMoved);
 }
 
 void Game8::timerTick()
 {
-    // Both animations share the tick; a stray tick with neither running does nothing.
-    if (m_host.playState() == stComputerMove) {
-        if (m_computerMoving)
-            computerTick();
-    } else if (m_input == Input::thrown) {
-        flightTick();
-    }
+    m_animation.tick();
 }
 
-void Game8::computerTick()
+bool Game8::computerStep()
 {
     ++m_animTick;
-    if (m_animTick == outlineTick) {
-        outlineCans(m_computerMask);
-    } else if (m_animTick == removeTick) {
-        m_host.setTimer1Enabled(false);
-        m_computerMoving = false;
-        for (int i = 0; i < placeCount; ++i)
-            if (hasCan(m_computerMask, i)) eraseCan(i);
-        m_host.board().showChanges();
-        m_input = Input::idle;
-        m_animTick = 0;
-        m_host.controllerEvent(evComputerMoved);
-    }
+    // The whole row: an outline the pointer left when the turn passed to the computer goes too.
+    if (m_animTick == outlineTick)
+        outlineCans(m_computerMask, allPlaces);
+    return m_animTick == removeTick;
 }
 
-void Game8::flightTick()
+bool Game8::flightStep()
 {
     if (m_animTick == 0)
         moveBall(m_ballRect.Left, m_ballRect.Top - 2);
     if (m_ballRect.Top >= rowTop)
-        return;
+        return false;
     if (m_animTick == 0) {
         removePending();
         moveBall(m_ballRect.Left, m_ballRect.Top);   // the cans' refresh wiped the ball's lower part
@@ -216,14 +213,10 @@ void Game8::flightTick()
         m_host.board().addBoardRect(m_ballRect);
         m_host.board().showChanges();
     } else if (m_animTick == returnTick) {
-        m_host.setTimer1Enabled(false);
-        moveBall(m_ballRect.Left, trackTop);
-        const bool hit = m_pendingMask != 0;
-        wrongMoveReset();   // the throw is over: nothing of it may act later
-        m_host.controllerEvent(hit ? evPlayerMoved : evWrongMove);
-        return;
+        return true;
     }
     ++m_animTick;
+    return false;
 }
 
 void Game8::throwBall()
@@ -231,7 +224,14 @@ void Game8::throwBall()
     m_pendingMask = ballTarget(m_canMask, m_ballRect.Left);
     m_animTick = 0;
     m_input = Input::thrown;
-    m_host.setTimer1Enabled(true);
+    // Whether the ball hits is known from where it was thrown.
+    const ControllerEvent report = m_pendingMask != 0 ? evPlayerMoved : evWrongMove;
+    m_animation.start([this] { return flightStep(); },
+                      [this] {
+                          moveBall(m_ballRect.Left, trackTop);
+                          wrongMoveReset();   // the throw is over: nothing of it may act later
+                      },
+                      report);
 }
 
 void Game8::hover(int x, int y)
@@ -239,7 +239,7 @@ void Game8::hover(int x, int y)
     m_hoverMask = hoverCans(m_canMask, m_hoverMask, x, y);
     if (m_hoverMask != m_pendingMask) {
         m_host.setBoardCursor(m_hoverMask != 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        outlineCans(m_hoverMask);
+        outlineCans(m_hoverMask, Cans(m_hoverMask | m_pendingMask));   // the new selection and the old one
     }
     m_pendingMask = m_hoverMask;
     if (m_pendingMask != 0) {

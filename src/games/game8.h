@@ -3,6 +3,7 @@
 
 #include "control/gamemodule.h"
 #include "games/game8rules.h"
+#include "games/shared/animation.h"
 #include "graphics/xbitmap.h"
 
 class Game8 : public GameModule {
@@ -23,7 +24,7 @@ public:
     static constexpr int outlineTick = 30;
     static constexpr int removeTick = 60;
 
-    explicit Game8(GameHost& host) : m_host(host) {}
+    explicit Game8(GameHost& host) : m_host(host), m_animation(host) {}
 
     bool isFinal() const override;
     void newGame() override;
@@ -51,13 +52,16 @@ private:
     void eraseCan(int place);
     void drawCan(int place);
     void removePending();
-    void outlineCans(Cans selected);
+    // Outlines the selected cans among the `changed` places and wipes the outline off the others there; each run of
+    // neighbouring changed places goes to the screen as one rectangle.
+    void outlineCans(Cans selected, Cans changed);
     void moveBall(int x, int y);
     void hover(int x, int y);
     void release();
     void throwBall();
-    void flightTick();
-    void computerTick();
+    // One tick of the ball's flight, of the computer's move; each answers true when its animation is over.
+    bool flightStep();
+    bool computerStep();
     void resetInput();
 
     GameHost& m_host;
@@ -67,9 +71,9 @@ private:
     Cans m_computerMask = 0;
     Input m_input = Input::idle;
     bool m_ballHover = false;
-    bool m_computerMoving = false;
     TRect m_ballRect{0, trackTop, ballSize, trackTop + ballSize};
     int m_grabX = 0;
     int m_grabY = 0;
     int m_animTick = 0;
+    Animation m_animation;
 };

@@ -1,4 +1,4 @@
-// The program's fonts: "Arial" and "MS Sans Serif" by character height or by cell height, on free faces.
+// The program's fonts by character height or by cell height, on one free face, and lettering drawn from it.
 #include "graphics/fonts.h"
 
 #include <QGlyphRun>
@@ -22,7 +22,7 @@ const QString& installedFamily()
 // (bold) of the name and password boxes, the message line and the score panel.
 QRawFont sharedFace(bool bold)
 {
-    return QRawFont::fromFont(fontByHeight(QString(), 13, bold));
+    return QRawFont::fromFont(fontByHeight(13, bold));
 }
 
 // Cell height per pixel of character height, from the face's own ascent and descent (a scalable face scales
@@ -79,7 +79,7 @@ template <typename Draw>
 void drawWithFontOf(QPainter& painter, const QRawFont& face, const QColor& colour, Draw draw)
 {
     painter.save();
-    painter.setFont(fontByHeight(QString(), qRound(face.pixelSize()), face.weight() > QFont::Normal));
+    painter.setFont(fontByHeight(qRound(face.pixelSize()), face.weight() > QFont::Normal));
     painter.setPen(colour);
     draw();
     painter.restore();
@@ -87,7 +87,7 @@ void drawWithFontOf(QPainter& painter, const QRawFont& face, const QColor& colou
 
 } // namespace
 
-QFont fontByHeight(const QString&, int pixels, bool bold)
+QFont fontByHeight(int pixels, bool bold)
 {
     QFont font(installedFamily());
     font.setPixelSize(std::max(1, pixels));
@@ -95,9 +95,9 @@ QFont fontByHeight(const QString&, int pixels, bool bold)
     return font;
 }
 
-QFont fontByCellHeight(const QString& family, int pixels, bool bold)
+QFont fontByCellHeight(int pixels, bool bold)
 {
-    return fontByHeight(family, pixelsForCell(pixels, bold), bold);
+    return fontByHeight(pixelsForCell(pixels, bold), bold);
 }
 
 QRawFont letteringByHeight(int pixels, bool bold)

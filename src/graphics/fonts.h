@@ -1,4 +1,4 @@
-// The program's fonts: "Arial" and "MS Sans Serif" by character height or by cell height, on free faces.
+// The program's fonts by character height or by cell height, on one free face, and lettering drawn from it.
 #pragma once
 
 #include <QFont>
@@ -12,12 +12,12 @@ class QColor;
 class QImage;
 class QPainter;
 
-// A font whose character height (em) is `pixels`, as the windows' controls ask for it. Every family the program
-// names ("Arial", "MS Sans Serif") is drawn with Liberation Sans, Arial's metric twin, so equal sizes share one
-// font engine.
-QFont fontByHeight(const QString& family, int pixels, bool bold = false);
+// A font whose character height (em) is `pixels`, as the windows' controls ask for it. Both families the program's
+// windows were drawn with ("Arial" and "MS Sans Serif") are drawn with Liberation Sans, Arial's metric twin, so a
+// size is one font engine whatever the text.
+QFont fontByHeight(int pixels, bool bold = false);
 // A font whose character cell (ascent + descent) is `pixels` high, as text output on bitmaps asks for it.
-QFont fontByCellHeight(const QString& family, int pixels, bool bold = false);
+QFont fontByCellHeight(int pixels, bool bold = false);
 
 // Faces for lettering: the faces of fontByHeight and fontByCellHeight, for text the program paints itself. Each is a
 // resized copy of the one 13-pixel face of its weight, which spares the font search and set-up that a new size of

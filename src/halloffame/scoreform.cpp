@@ -40,7 +40,7 @@ Tscoreform::Tscoreform(const PlayerStore& store, QWidget* parent) : QDialog(pare
 {
     setWindowTitle(QStringLiteral("Nim : Ere - Galerij"));
     setFixedSize(538, 683);
-    setFont(fontByHeight(QStringLiteral("MS Sans Serif"), 11));
+    setFont(fontByHeight(11));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     setPalette(palette);
@@ -48,7 +48,7 @@ Tscoreform::Tscoreform(const PlayerStore& store, QWidget* parent) : QDialog(pare
 
     scorebox = new ScoreBox(m_rows, this);
     scorebox->setGeometry(24, 40, 450, 625);
-    scorebox->setFont(fontByHeight(QStringLiteral("Arial"), 15));
+    scorebox->setFont(fontByHeight(15));
 
     const auto label = [this](const char* text, int x) {
         auto* l = new QLabel(QString::fromLatin1(text), this);

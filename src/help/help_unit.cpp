@@ -18,9 +18,6 @@
 
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
-
 // The page surface on screen: shows the page image and passes the pointer on.
 class HelpBox : public QWidget {
 public:
@@ -75,7 +72,7 @@ Thelpform::Thelpform(const QStringList& lines, QWidget* parent) : QDialog(parent
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
-    setFont(fontByHeight(kSansSerif, 11));
+    setFont(fontByHeight(11));
 
     auto* box = new HelpBox(m_page, this);
     box->setObjectName(QStringLiteral("helpbox"));
@@ -85,7 +82,7 @@ Thelpform::Thelpform(const QStringList& lines, QWidget* parent) : QDialog(parent
     helpbox = box;
 
     subtitle = addLabel(this, "subtitle", QString(), 16, 16);
-    subtitle->setFont(fontByHeight(kArial, 19, true));
+    subtitle->setFont(fontByHeight(19, true));
     subtitle->setFixedSize(553, 30);
     subtitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // the title starts at the label's top, not its middle
 
@@ -93,7 +90,7 @@ Thelpform::Thelpform(const QStringList& lines, QWidget* parent) : QDialog(parent
     page1Btn->setObjectName(QStringLiteral("page1Btn"));
     page1Btn->setText(QStringLiteral("1"));
     page1Btn->setToolTip(QStringLiteral("page 1"));
-    page1Btn->setFont(fontByHeight(kArial, 19));
+    page1Btn->setFont(fontByHeight(19));
     page1Btn->setAutoRaise(true);
     page1Btn->setGeometry(720, 16, 33, 30);
     connect(page1Btn, &QToolButton::clicked, this, &Thelpform::firstPage);
@@ -108,7 +105,7 @@ Thelpform::Thelpform(const QStringList& lines, QWidget* parent) : QDialog(parent
     number->setAlignment(Qt::AlignCenter);
     number->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     number->setToolTip(QStringLiteral("click for next page"));
-    number->setFont(fontByHeight(kSansSerif, 19, true));
+    number->setFont(fontByHeight(19, true));
     number->setAutoFillBackground(true);
     QPalette numberColours = number->palette();
     numberColours.setColor(QPalette::WindowText, QColor(0, 0, 128));

@@ -147,7 +147,7 @@ void HelpPage::drawLine(int k, const QString& text)
 
     LineState s;
     s.y = k * kLineHeight;
-    QFont font = fontByHeight(QStringLiteral("Arial"), s.pixelSize);
+    QFont font = fontByHeight(s.pixelSize);
     const auto applyFont = [&] {
         font.setPixelSize(s.pixelSize);
         font.setBold(s.bold);

@@ -28,7 +28,7 @@ QImage drawnBy(const QStyle& style, const QFont& font, const QRect& rect, int fl
 TEST(FlatButtonStyle, FlatButtonsEtchTheirDisabledCaption)
 {
     FlatButtonStyle flat;
-    const QFont font = fontByHeight(QStringLiteral("MS Sans Serif"), 16, true);
+    const QFont font = fontByHeight(16, true);
     const QRect rect(0, 0, 169, 30);
     const QImage disabled = drawnBy(flat, font, rect, Qt::AlignCenter, false, QStringLiteral("computer move1"));
     const QColor light = QApplication::palette().color(QPalette::Disabled, QPalette::Light);

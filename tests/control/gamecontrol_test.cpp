@@ -1,14 +1,17 @@
 // The controller's state table, name acceptance, levels and recording, against a recording view and a fake game.
+#include "control/boardlayers.h"
 #include "control/gamecontrol.h"
 #include "control/gamemodule.h"
 #include "halloffame/playerstore.h"
 #include "halloffame/security.h"
+#include "support/scriptedrandom.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct RecordingView : ControllerView {
+// The main window as the controller and the games' host see it.
+struct RecordingView : ControllerView, BoardWindow {
     bool menuControlsEnabled = false;
     bool computerFirstEnabled = false;
     QString actionCaption = "play";
@@ -34,9 +37,13 @@ struct RecordingView : ControllerView {
     void forgetPending() override { shown.push_back("forget"); }
     void showGameText(int g) override { shown.push_back(QString("text %1").arg(g)); }
     void repaintScores() override { ++scoreRepaints; }
+    BoardLayers layers;
+    Qt::CursorShape cursor = Qt::ArrowCursor;
     bool timerRunning = false;
+    BoardLayers& board() override { return layers; }
+    void setBoardCursor(Qt::CursorShape shape) override { cursor = shape; }
+    void setTimer1Running(bool running) override { timerRunning = running; }
     bool timer1Running() const override { return timerRunning; }
-    void stopTimer1() override { timerRunning = false; }
     int inputResets = 0, boardFocus = 0, boardChanges = 0;
     void resetPlayerInput() override { ++inputResets; }
     void focusBoard() override { ++boardFocus; }
@@ -68,7 +75,8 @@ const QColor blue(0, 0, 240), red(255, 0, 0), grey(96, 96, 96), green(0, 192, 0)
 struct Rig {
     RecordingView view;
     PlayerStore store{QString()};
-    GameControl control{view, store};
+    ScriptedRandom random;
+    GameControl control{view, store, view, random};
     std::array<FakeGame, gameCount> games;
 
     Rig()
@@ -259,6 +267,55 @@ TEST_F(Controller, APlayersMoveStillAnimatedKeepsTheTurnAndMenuStopsIt)
     control.controllerEvent(evAction);         // the next game starts from a clean module
     EXPECT_EQ(games[0].resets, 2);
     EXPECT_EQ(games[0].newGames, 2);
+}
+
+// The games' host: the controller answers reports, levels and draws; the window lends the board and its cursor.
+TEST_F(Controller, TheGamesHostAnswersForTheControllerAndLendsTheWindowsBoard)
+{
+    bobAtLevel(2);   // game 1 selected
+    GameHost& host = control.host();
+    EXPECT_EQ(host.currentLevel(), 2);
+    select(3);
+    EXPECT_EQ(host.currentLevel(), 0);
+    EXPECT_EQ(&host.board(), &view.layers);
+    EXPECT_EQ(&host.random(), &random);
+    host.setBoardCursor(Qt::PointingHandCursor);
+    EXPECT_EQ(view.cursor, Qt::PointingHandCursor);
+    host.controllerEvent(evAction);   // a report reaches the controller itself
+    EXPECT_EQ(control.playState(), stPlayerMove);
+    EXPECT_EQ(games[3].newGames, 1);
+}
+
+namespace {
+
+// Stands for the animation piece: counts its cancels and, like it, stops Timer1 as it goes.
+struct CountedAnimation : RunningAnimation {
+    explicit CountedAnimation(GameHost& h) : host(h) {}
+    void cancel() override
+    {
+        ++cancels;
+        host.stopTimer1();
+    }
+    GameHost& host;
+    int cancels = 0;
+};
+
+} // namespace
+
+TEST_F(Controller, MenuCancelsTheAnimationThatHoldsTimer1)
+{
+    reach(stPlayerMove);
+    CountedAnimation flight(control.host());
+    control.host().startTimer1(flight);
+    EXPECT_TRUE(view.timerRunning);
+    control.controllerEvent(evComputerFirst);   // the turn has not passed while it runs
+    EXPECT_EQ(games[0].computerMoves, 0);
+    control.controllerEvent(evMenu);
+    EXPECT_EQ(flight.cancels, 1);
+    EXPECT_FALSE(view.timerRunning);
+    control.controllerEvent(evAction);
+    control.controllerEvent(evMenu);
+    EXPECT_EQ(flight.cancels, 1);   // the host let go of it once it ended
 }
 
 TEST_F(Controller, AnonymousStartWithoutGameAsksForOneThenStarts)

@@ -4,13 +4,15 @@
 #include "games/allgames.h"
 #include "games/game0.h"
 #include "games/game3.h"
+#include "games/game3rules.h"
 #include "games/game4.h"
 #include "games/game5.h"
 #include "games/game6.h"
 #include "games/game7.h"
 #include "games/game8.h"
-#include "games/squareboard.h"
-#include "games/squarecoingame.h"
+#include "games/shared/ringboard.h"
+#include "games/shared/squareboard.h"
+#include "games/shared/squarecoingame.h"
 #include "graphics/vekarraybtn.h"
 #include "halloffame/security.h"
 #include "support/fulldisk.h"
@@ -593,7 +595,7 @@ void dragX(TForm1& form, const RowBoard& board, int row, int from, int to)
 
 QPoint compartmentCentre(int i)
 {
-    const TRect r = Game4::compartmentRect(i);
+    const TRect r = ringboard::compartmentRect(i);
     return {r.Left + 20, r.Top + 20};
 }
 

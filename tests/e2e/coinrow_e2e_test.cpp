@@ -42,34 +42,34 @@ QPoint square(int n)
     return onBoard(QPoint(40 * n + 20, 240));
 }
 
-// A pixel of the ring that marks the square a dragged coin came from: where it is in the sprite, and its colour.
-struct RingProbe {
+// A pixel of the lift mark on the square a dragged coin came from: where it is in the sprite, and its colour.
+struct LiftMarkProbe {
     QPoint at;
     QColor colour;
 };
 
-const RingProbe& ringProbe()
+const LiftMarkProbe& liftMarkProbe()
 {
-    static const RingProbe probe = [] {
+    static const LiftMarkProbe probe = [] {
         Sprites sprites;
         makeSprites(sprites);
-        const QImage& ring = sprites.ringSprite.image();
-        for (int x = 0; x < ring.width(); ++x)
-            if ((ring.pixel(x, 20) & 0xFFFFFFu) != keyColourPixel)
-                return RingProbe{QPoint(x, 20), ring.pixelColor(x, 20)};
-        return RingProbe{};
+        const QImage& mark = sprites.liftMarkSprite.image();
+        for (int x = 0; x < mark.width(); ++x)
+            if ((mark.pixel(x, 20) & 0xFFFFFFu) != keyColourPixel)
+                return LiftMarkProbe{QPoint(x, 20), mark.pixelColor(x, 20)};
+        return LiftMarkProbe{};
     }();
     return probe;
 }
 
 bool ringShown(Session& s, int n)
 {
-    return s.pixel(onBoard(QPoint(40 * n, 220) + ringProbe().at)) == ringProbe().colour;
+    return s.pixel(onBoard(QPoint(40 * n, 220) + liftMarkProbe().at)) == liftMarkProbe().colour;
 }
 
 // Drags the coin of square `from` to square `to` as a person does: moves onto it, presses, nudges it until it lifts,
 // moves it with the button held until it is seen over its new square, and lets go there. Returns once the release
-// has been handled, when the ring is gone: the message line is then up to date as well.
+// has been handled, when the lift mark is gone: the message line is then up to date as well.
 // The coin is taken 3 pixels right of its middle and let go 3 pixels left of the new square's middle (its centre lands
 // at offset 14 there), so the next grab of that coin starts with a real movement: the board takes a coin only after the
 // pointer has been seen over it, and a press where the pointer already rests would find nothing under it.

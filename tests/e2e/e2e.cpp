@@ -210,12 +210,12 @@ QRect gameButton(int index)
 
 QFont messageFont()
 {
-    return fontByHeight(QStringLiteral("Arial"), 13, true);
+    return fontByHeight(13, true);
 }
 
 QFont boxFont()
 {
-    return fontByHeight(QStringLiteral("MS Sans Serif"), 13, true);
+    return fontByHeight(13, true);
 }
 
 bool showsText(const QImage& area, const QString& text, const QFont& font)

@@ -18,7 +18,7 @@ TEST(Game0E2E, WinRaisesTheLevelWhichComesBackAfterARestart)
     ASSERT_TRUE(playToAWin(s));
     EXPECT_EQ(heightsShown(s), (std::array<int, 2>{0, 0}));
     EXPECT_TRUE(s.waitFor("one star for game 1", [&] { return s.levelShown(0) == 1; }));
-    EXPECT_TRUE(s.waitForText(totalscore.adjusted(2, 2, -2, -2), "1", fontByHeight("Arial", 19, true)));
+    EXPECT_TRUE(s.waitForText(totalscore.adjusted(2, 2, -2, -2), "1", fontByHeight(19, true)));
 
     ASSERT_TRUE(s.close());
     PlayerStore saved(QString::fromStdString(s.scoresFile().string()));

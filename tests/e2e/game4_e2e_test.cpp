@@ -4,6 +4,7 @@
 
 #include "games/game4.h"
 #include "games/game4rules.h"
+#include "games/shared/ringboard.h"
 
 #include <optional>
 
@@ -14,7 +15,7 @@ using namespace game4rules;
 
 QPoint centreOf(int compartment)
 {
-    const TRect r = Game4::compartmentRect(compartment);
+    const TRect r = ringboard::compartmentRect(compartment);
     return {r.Left + 20, r.Top + 20};
 }
 

@@ -4,6 +4,7 @@
 #include "control/boardlayers.h"
 #include "games/game3rules.h"
 #include "games/game5rules.h"
+#include "games/shared/rowcoinrules.h"
 
 #include <cstdlib>
 #include <optional>
@@ -11,7 +12,7 @@
 namespace {
 
 using namespace e2e;
-using game3rules::Row;
+using rowcoins::Row;
 
 // The coin pictures as the program paints them.
 const Sprites& sprites()
@@ -63,10 +64,10 @@ bool xShownAt(Session& s, QPoint at)
 // The O and X columns of every row as the screen shows them, each square taken for the nearest of an empty square,
 // the O coin and the X coin; nothing while a row does not show one O left of one X (a coin on its way).
 template <std::size_t N>
-std::optional<game3rules::Rows<N>> rowsShown(Session& s, int top)
+std::optional<rowcoins::Rows<N>> rowsShown(Session& s, int top)
 {
     const QImage board = s.grab(box1);
-    game3rules::Rows<N> rows;
+    rowcoins::Rows<N> rows;
     for (int r = 0; r < int(N); ++r) {
         int o = -1, x = -1, coins = 0;
         for (int c = 0; c < 16; ++c) {
@@ -97,12 +98,12 @@ struct XMove {
 // The player's move: one that leaves the computer a good position when there is one, else row 1's X one square left
 // (every start leaves a square between the coins).
 template <std::size_t N>
-XMove playerMove(const game3rules::Rows<N>& rows, bool (*isGood)(const game3rules::Rows<N>&))
+XMove playerMove(const rowcoins::Rows<N>& rows, bool (*isGood)(const rowcoins::Rows<N>&))
 {
     for (int r = 1; r <= int(N); ++r)
         for (int c = 0; c < 16; ++c) {
-            const game3rules::Move move{game3rules::Coin::X, r, rows[r - 1].x, c};
-            if (game3rules::isLegal(rows, move) && isGood(game3rules::apply(rows, move)))
+            const rowcoins::Move move{rowcoins::Coin::X, r, rows[r - 1].x, c};
+            if (rowcoins::isLegal(rows, move) && isGood(rowcoins::apply(rows, move)))
                 return {r, c};
         }
     return {1, rows[0].x - 1};
@@ -111,15 +112,15 @@ XMove playerMove(const game3rules::Rows<N>& rows, bool (*isGood)(const game3rule
 // Starts the game, drags an X coin along its row as a person does, and sees the computer answer on the screen:
 // one O coin moved in its row, to a good position when the player left a wrong one, and the player to move again.
 template <std::size_t N>
-void dragAndSeeTheAnswer(int gameIndex, int top, bool (*isGood)(const game3rules::Rows<N>&))
+void dragAndSeeTheAnswer(int gameIndex, int top, bool (*isGood)(const rowcoins::Rows<N>&))
 {
     Session s;
     ASSERT_TRUE(s.startGame(gameIndex));
-    std::optional<game3rules::Rows<N>> shown;
+    std::optional<rowcoins::Rows<N>> shown;
     ASSERT_TRUE(s.waitFor("the start position", [&] { return (shown = rowsShown<N>(s, top)).has_value(); }));
-    const game3rules::Rows<N> start = *shown;
+    const rowcoins::Rows<N> start = *shown;
     const XMove move = playerMove(start, isGood);
-    game3rules::Rows<N> played = start;
+    rowcoins::Rows<N> played = start;
     played[move.row - 1].x = move.to;
 
     // Grabbed in the middle of its square, followed by the eye until it is seen under the pointer at each step.
@@ -135,7 +136,7 @@ void dragAndSeeTheAnswer(int gameIndex, int top, bool (*isGood)(const game3rules
         shown = rowsShown<N>(s, top);
         return shown && *shown != played && s.showsMessage("please move ... ", blue);
     })) << s.saveScreen("rowcoins-" + std::to_string(gameIndex));
-    const game3rules::Rows<N>& answered = *shown;
+    const rowcoins::Rows<N>& answered = *shown;
     int moved = 0;
     for (std::size_t r = 0; r < N; ++r) {
         EXPECT_EQ(answered[r].x, played[r].x) << "row " << r + 1;

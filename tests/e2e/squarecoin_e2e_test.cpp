@@ -131,7 +131,7 @@ bool showsAt(Session& s, const TXBitmap& sprite, QPoint topLeft)
     return ::testing::AssertionSuccess();
 }
 
-// The inside of a square shows nothing but the board's background: no coin, no ring.
+// The inside of a square shows nothing but the board's background: no coin, no lift mark.
 bool emptySquare(Session& s, Square square)
 {
     const QImage inside = s.grab(QRect(onBoard(topLeftOf(square) + QPoint(1, 1)), QSize(39, 39)));
@@ -165,7 +165,7 @@ TEST(SquareCoinE2E, Game2RefusesADiagonalDropThenAnswersAMoveAlongTheRowOnTheDia
     // Left along the row to column 2: the computer must go down to (2, 2).
     const Square drop{2, start.row};
     ASSERT_TRUE(carry(s, start, centreOf(drop), 8));
-    EXPECT_TRUE(showsAt(s, sprites().ringSprite, topLeftOf(start)));
+    EXPECT_TRUE(showsAt(s, sprites().liftMarkSprite, topLeftOf(start)));
     s.release(onBoard(centreOf(drop)));
     Square answer;
     ASSERT_TRUE(watchAnswer(s, drop, "please move ... ", blue, answer));
@@ -194,7 +194,7 @@ TEST(SquareCoinE2E, Game3AnswersADiagonalDragOnATableSquareAndTheComputerWinsFro
     ASSERT_GE(steps, 1);
     const Square drop{start.column - steps, start.row - steps};
     ASSERT_TRUE(carry(s, start, centreOf(drop), 6));
-    EXPECT_TRUE(showsAt(s, sprites().ringSprite, topLeftOf(start)));
+    EXPECT_TRUE(showsAt(s, sprites().liftMarkSprite, topLeftOf(start)));
     s.release(onBoard(centreOf(drop)));
     Square answer;
     ASSERT_TRUE(watchAnswer(s, drop, "please move ... ", blue, answer));

@@ -1,7 +1,7 @@
 // A brute-force solver for a coin on the 16 x 12 board, written apart from the games' rules: it knows only the directions.
 #pragma once
 
-#include "games/square.h"
+#include "games/shared/square.h"
 #include "support/exhaustive.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Game 2's board: the first start, the computer's slide tick by tick, and the drag cycle the coin games share.
-#include "games/coinboard.h"
+#include "games/shared/coinboard.h"
 #include "games/game1.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +94,7 @@ TEST_F(Game1Board, AClickOnTheCoinWithoutMovingIsAWrongMove)
     EXPECT_EQ(game.drag().stage(), DragCycle::Stage::idle);
 }
 
-TEST_F(Game1Board, DraggingLeavesARingAndDropsTheCoinUnderItsCentre)
+TEST_F(Game1Board, DraggingLeavesALiftMarkAndDropsTheCoinUnderItsCentre)
 {
     placeCoin({8, 6});
     bool settled = false;
@@ -104,21 +104,21 @@ TEST_F(Game1Board, DraggingLeavesARingAndDropsTheCoinUnderItsCentre)
     grabCoin();
     dragTo(200, 203);
     EXPECT_TRUE(coinShownAt(200, 203));
-    // The ring marks the square the coin came from.
-    const TXBitmap& ring = host.layers.sprites.ringSprite;
-    int ringPixels = 0;
+    // The lift mark marks the square the coin came from.
+    const TXBitmap& mark = host.layers.sprites.liftMarkSprite;
+    int markPixels = 0;
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x)
-            if ((ring.image().pixel(x, y) & 0xFFFFFFu) != keyPixel) {
-                ++ringPixels;
-                EXPECT_EQ(screenPixel(320 + x, 200 + y), ring.image().pixel(x, y) & 0xFFFFFFu);
+            if ((mark.image().pixel(x, y) & 0xFFFFFFu) != keyPixel) {
+                ++markPixels;
+                EXPECT_EQ(screenPixel(320 + x, 200 + y), mark.image().pixel(x, y) & 0xFFFFFFu);
             }
-    EXPECT_GT(ringPixels, 100);
+    EXPECT_GT(markPixels, 100);
     mouse(mouseUp, 220, 223);
     EXPECT_EQ(host.events, std::vector<int>{evPlayerMoved});
     EXPECT_TRUE(settled);
     EXPECT_TRUE(coinShownAt(200, 200));
-    EXPECT_EQ(screenOffBoard(), 0);   // ring gone, no dragged frame left
+    EXPECT_EQ(screenOffBoard(), 0);   // lift mark gone, no dragged frame left
     EXPECT_EQ(host.cursor, Qt::ArrowCursor);
 }
 

@@ -1,5 +1,5 @@
 // Game 3's board: the diagonal track, refused drops beside the diagonal, and diagonal slides.
-#include "games/coinboard.h"
+#include "games/shared/coinboard.h"
 #include "games/game2.h"
 
 #include <gtest/gtest.h>

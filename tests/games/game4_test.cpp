@@ -1,6 +1,6 @@
-// Game 5's board: the ring's geometry at its boundary pixels, the painted ring, the start, the O coin's run round the
+// Game 5's board: the drag range of an X coin, the painted ring, the start, the O coin's run round the
 // ring tick by tick, and the drag of an X coin.
-#include "games/coinboard.h"
+#include "games/shared/coinboard.h"
 #include "games/game4.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ public:
         game.paintGame();
         BoardLayers& layers = host.layers;
         for (int c : {X1, X2, O1, O2}) {
-            const TRect r = Game4::compartmentRect(ring[c]);
+            const TRect r = ringboard::compartmentRect(ring[c]);
             layers.drawBoardSprite(c <= X2 ? layers.sprites.coinXSprite : layers.sprites.coinOSprite, r.Left, r.Top);
         }
         layers.showChanges();
@@ -67,18 +67,18 @@ public:
     }
     bool xShownAt(int compartment) const
     {
-        const TRect r = Game4::compartmentRect(compartment);
+        const TRect r = ringboard::compartmentRect(compartment);
         return coinShownAt(host.layers.sprites.coinXSprite, r.Left, r.Top);
     }
     bool oShownAt(int compartment) const
     {
-        const TRect r = Game4::compartmentRect(compartment);
+        const TRect r = ringboard::compartmentRect(compartment);
         return coinShownAt(host.layers.sprites.coinOSprite, r.Left, r.Top);
     }
     // Nothing but the ring's own colours in the compartment's middle.
     bool emptyShownAt(int compartment) const
     {
-        const TRect r = Game4::compartmentRect(compartment);
+        const TRect r = ringboard::compartmentRect(compartment);
         for (int y = r.Top + 2; y < r.Bottom - 2; ++y)
             for (int x = r.Left + 3; x < r.Right - 3; ++x)
                 if (screenPixel(x, y) != keyPixel && screenPixel(x, y) != ringPixel)
@@ -88,83 +88,12 @@ public:
     // Press on an X coin at the centre of its compartment and lift it with a one-pixel movement.
     QPoint grab(Coin coin)
     {
-        const TRect r = Game4::compartmentRect(game.ring()[coin]);
+        const TRect r = ringboard::compartmentRect(game.ring()[coin]);
         return grabAt(r.Left + 20, r.Top + 20);
     }
 };
 
 } // namespace
-
-TEST(Game4Geometry, CompartmentCentresComeFromASinglePrecisionAngle)
-{
-    struct Case {
-        int i, cx, cy;
-    };
-    // 2, 8, 10 and 16 land on the other side of a half pixel when the angle is kept in double precision.
-    const Case cases[] = {{0, 525, 240},  {2, 498, 343},  {4, 422, 418},  {6, 320, 445},  {8, 217, 418},
-                          {10, 142, 343}, {12, 115, 240}, {16, 218, 62},  {18, 320, 35},  {22, 498, 137}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.i);
-        EXPECT_EQ(Game4::compartmentRect(c.i), (TRect{c.cx - 20, c.cy - 20, c.cx + 20, c.cy + 20}));
-    }
-    // The whole-degree angle of every compartment is 15 times its number.
-    for (int i = 0; i < compartments; ++i) EXPECT_EQ(Game4::rectAngle(Game4::compartmentRect(i)), 15 * i) << i;
-}
-
-TEST(Game4Geometry, PointAngleRunsClockwiseFromTheXAxis)
-{
-    constexpr double pi = std::numbers::pi;
-    struct Case {
-        int x1, y1, x2, y2;
-        double angle;
-    };
-    const Case cases[] = {
-        {0, 0, 5, 0, 0},          {0, 0, 0, 5, pi / 2},      {0, 0, -5, 0, pi},     {0, 0, 0, -5, 3 * pi / 2},
-        {0, 0, 0, 0, 3 * pi / 2}, {10, 10, 15, 15, pi / 4},  {0, 0, -3, 3, 3 * pi / 4},
-        {0, 0, -3, -3, 5 * pi / 4}, {0, 0, 3, -3, 7 * pi / 4}, {320, 240, 319, 241, 3 * pi / 4},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x2 - c.x1 << "," << c.y2 - c.y1);
-        const double a = Game4::pointAngle(c.x1, c.y1, c.x2, c.y2);
-        EXPECT_NEAR(a, c.angle, 1e-12);
-        EXPECT_GE(a, 0);
-        EXPECT_LT(a, 2 * pi);
-    }
-}
-
-TEST(Game4Geometry, CompartmentAtHitsOnlyTheBandAndKeepsClearOfTheDividers)
-{
-    struct Case {
-        int dx, dy;     // from the centre (320, 240)
-        int hit;        // -1: nothing
-    };
-    const Case cases[] = {
-        // The band: rounded distances 181..229.
-        {180, 0, -1}, {181, 0, 0}, {229, 0, 0}, {230, 0, -1},
-        {-133, 122, -1},   // 180.480 rounds to 180
-        {-134, 121, 9},    // 180.546 rounds to 181
-        {-174, 48, -1},    // 180.4993
-        {-180, 14, 12},    // 180.544
-        {-229, 15, 12},    // 229.491 rounds to 229
-        {-224, 50, -1},    // 229.513 rounds to 230
-        // The zones along the dividers, a little over 3 degrees wide.
-        {204, 21, 0}, {204, 22, -1},      // 5.88 and 6.15 degrees
-        {203, 32, -1}, {202, 32, 1},      // 8.96 and 9.002 degrees
-        {204, -21, 0}, {204, -22, -1},    // 354.12 is compartment 0 (24 taken as 0)
-        {203, -32, -1}, {202, -32, 23},   // 351.04 and 350.998
-        {191, -74, -1}, {191, -73, 23},   // 338.82 and 339.08
-        {166, 120, 2}, {166, 121, -1}, {160, 129, -1}, {159, 129, 3},
-        {129, 159, 3}, {129, 160, -1}, {121, 166, -1}, {120, 166, 4},
-        {-21, 204, 6}, {-22, 204, -1}, {-204, -21, 12}, {-204, -22, -1},
-        {0, 205, 6}, {-205, 0, 12}, {0, -205, 18}, {145, 145, 3},   // the exact axes and a diagonal
-        {0, 0, -1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
-        const std::optional<int> hit = Game4::compartmentAt(320 + c.dx, 240 + c.dy);
-        EXPECT_EQ(hit.value_or(-1), c.hit);
-    }
-}
 
 TEST(Game4Geometry, DragRangeRunsFromNinePastTheCoinBehindToTenShortOfTheCoinAhead)
 {
@@ -182,54 +111,9 @@ TEST(Game4Geometry, DragRangeRunsFromNinePastTheCoinBehindToTenShortOfTheCoinAhe
         {{22, 23, 0, 10}, X2, 339, 350},
     };
     for (const Case& c : cases) {
-        const Game4::AngleRange r = Game4::dragRange(c.ring, c.coin);
+        const ringboard::AngleRange r = Game4::dragRange(c.ring, c.coin);
         EXPECT_EQ(r.low, c.low);
         EXPECT_EQ(r.high, c.high);
-    }
-}
-
-TEST(Game4Geometry, OnRingTestsTheRoundedAngleAgainstTheOpenRangeAndTheBand)
-{
-    struct Case {
-        Game4::AngleRange range;
-        int dx, dy;
-        bool on;
-    };
-    const Case cases[] = {
-        {{9, 140}, 204, 34, false},      // 9.46 degrees rounds to 9
-        {{9, 140}, 203, 34, true},       // 9.508
-        {{9, 140}, -158, 135, true},     // 139.488
-        {{9, 140}, -157, 134, false},    // 139.519
-        {{9, 140}, 205, -5, false},      // 358.6
-        {{309, 65}, 131, -159, false},   // 309.485
-        {{309, 65}, 132, -160, true},    // 309.523
-        {{309, 65}, 207, -1, true},      // 359.72 rounds to 360
-        {{309, 65}, 205, 0, true},
-        {{309, 65}, 88, 184, true},      // 64.44
-        {{309, 65}, 89, 187, false},     // 64.55
-        {{309, 350}, 199, -37, true},    // 349.47
-        {{309, 350}, 200, -37, false},   // 349.52
-        {{309, 350}, 205, -5, false},    // beyond the bound, on the neighbour's compartment
-        // The band: rounded distance within 24 of 205.
-        {{309, 65}, 181, 0, true},  {{309, 65}, 180, 0, false}, {{309, 65}, 229, 0, true}, {{309, 65}, 230, 0, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.range.low << ".." << c.range.high << " at " << c.dx << "," << c.dy);
-        EXPECT_EQ(Game4::onRing(320 + c.dx, 240 + c.dy, Game4::dragBand, c.range), c.on);
-    }
-}
-
-TEST(Game4Geometry, MovingCoinIsDrawnHalfAPixelRightAndDown)
-{
-    struct Case {
-        int degrees, cx, cy;
-    };
-    // 525.5 goes to 526 and 240.5 to 240 (halves to even); at 90 degrees cos leaves 320.5 exactly, which goes to 320.
-    const Case cases[] = {{0, 526, 240},   {1, 525, 244},   {45, 465, 385}, {60, 423, 418},
-                          {90, 320, 446},  {180, 116, 241}, {270, 320, 36}, {359, 525, 237}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.degrees);
-        EXPECT_EQ(Game4::animationRect(c.degrees), (TRect{c.cx - 20, c.cy - 20, c.cx + 20, c.cy + 20}));
     }
 }
 
@@ -356,7 +240,7 @@ TEST_F(Game4Board, ComputerRunsOneDegreePerTickAndLandsExactlyOnItsCompartment)
         ASSERT_TRUE(host.timerOn);
         EXPECT_TRUE(oShownAt(c.ring[c.coin]));   // still on the screen until the first tick
         int angle = 15 * c.ring[c.coin];
-        TRect last = Game4::compartmentRect(c.ring[c.coin]);
+        TRect last = ringboard::compartmentRect(c.ring[c.coin]);
         int tick = 0;
         while (host.timerOn && tick < 400) {
             ++tick;
@@ -367,7 +251,7 @@ TEST_F(Game4Board, ComputerRunsOneDegreePerTickAndLandsExactlyOnItsCompartment)
             angle = (angle + c.direction + 360) % 360;
             ASSERT_TRUE(host.events.empty()) << tick;
             ASSERT_EQ(game.currentAngle(), angle);
-            const TRect now = Game4::animationRect(angle);
+            const TRect now = ringboard::movingRect(angle);
             ASSERT_TRUE(coinShownAt(host.layers.sprites.coinOSprite, now.Left, now.Top)) << tick;
             // Only the last frame and the new one are copied.
             ASSERT_EQ(areas, std::vector<int>{areaOf(RectUnion(last, now))}) << tick;
@@ -421,10 +305,10 @@ TEST_F(Game4Board, HandCursorOnlyOverTheInnerZoneOfAnXCoin)
     mouse(mouseMove, 524, 261);   // 5.88 degrees: still X1
     mouse(mouseMove, 524, 262);   // the divider zone
     EXPECT_EQ(host.cursor, Qt::ArrowCursor);
-    const TRect o1 = Game4::compartmentRect(10);
+    const TRect o1 = ringboard::compartmentRect(10);
     mouse(mouseMove, o1.Left + 20, o1.Top + 20);   // an O coin cannot be taken
     EXPECT_EQ(host.cursor, Qt::ArrowCursor);
-    const TRect x2 = Game4::compartmentRect(5);
+    const TRect x2 = ringboard::compartmentRect(5);
     mouse(mouseMove, x2.Left + 20, x2.Top + 20);
     EXPECT_EQ(host.cursor, Qt::PointingHandCursor);
     EXPECT_EQ(host.cursorChanges, 3);
@@ -448,7 +332,7 @@ TEST_F(Game4Board, AClickOnACoinWithoutMovingIsAWrongMove)
     EXPECT_EQ(screenOffBoard(), 0);
 }
 
-TEST_F(Game4Board, DraggingLeavesARingAndDropsTheCoinUnderItsCentre)
+TEST_F(Game4Board, DraggingLeavesALiftMarkAndDropsTheCoinUnderItsCentre)
 {
     start(5, 10, 15);
     bool settled = false;
@@ -456,30 +340,30 @@ TEST_F(Game4Board, DraggingLeavesARingAndDropsTheCoinUnderItsCentre)
         settled = game.drag().stage() == DragCycle::Stage::idle && game.ring() == Ring{0, 8, 10, 15};
     };
     // Taken 6 pixels right of its centre, the coin keeps that offset from the pointer.
-    const TRect at5 = Game4::compartmentRect(5);
+    const TRect at5 = ringboard::compartmentRect(5);
     grabAt(at5.Left + 26, at5.Top + 20);
     EXPECT_EQ(game.drag().stage(), DragCycle::Stage::dragging);
     EXPECT_TRUE(game.drag().trackHit());
-    const TRect at8 = Game4::compartmentRect(8);
+    const TRect at8 = ringboard::compartmentRect(8);
     mouse(mouseMove, at8.Left + 26, at8.Top + 23);
     EXPECT_TRUE(coinShownAt(host.layers.sprites.coinXSprite, at8.Left, at8.Top + 3));
-    // The ring marks the compartment the coin came from.
-    const TXBitmap& ring = host.layers.sprites.ringSprite;
-    const TRect from = Game4::compartmentRect(5);
-    int ringPixels = 0;
+    // The lift mark marks the compartment the coin came from.
+    const TXBitmap& mark = host.layers.sprites.liftMarkSprite;
+    const TRect from = ringboard::compartmentRect(5);
+    int markPixels = 0;
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x)
-            if ((ring.image().pixel(x, y) & 0xFFFFFFu) != keyPixel) {
-                ++ringPixels;
-                EXPECT_EQ(screenPixel(from.Left + x, from.Top + y), ring.image().pixel(x, y) & 0xFFFFFFu);
+            if ((mark.image().pixel(x, y) & 0xFFFFFFu) != keyPixel) {
+                ++markPixels;
+                EXPECT_EQ(screenPixel(from.Left + x, from.Top + y), mark.image().pixel(x, y) & 0xFFFFFFu);
             }
-    EXPECT_GT(ringPixels, 100);
+    EXPECT_GT(markPixels, 100);
     mouse(mouseUp, at8.Left + 26, at8.Top + 23);
     EXPECT_EQ(host.events, std::vector<int>{evPlayerMoved});
     EXPECT_TRUE(settled);
     EXPECT_TRUE(xShownAt(8));
     EXPECT_TRUE(emptyShownAt(5));
-    EXPECT_EQ(screenOffBoard(), 0);   // ring gone, no dragged frame left
+    EXPECT_EQ(screenOffBoard(), 0);   // lift mark gone, no dragged frame left
     EXPECT_EQ(host.cursor, Qt::ArrowCursor);
 }
 
@@ -492,7 +376,7 @@ TEST_F(Game4Board, DropsOnTheRing)
         int to;        // -1: a wrong move
     };
     const auto centre = [](int i) {
-        const TRect r = Game4::compartmentRect(i);
+        const TRect r = ringboard::compartmentRect(i);
         return QPoint(r.Left + 20, r.Top + 20);
     };
     const Case cases[] = {
@@ -567,10 +451,10 @@ TEST_F(Game4Board, ACoinNeverLandsOnItsNeighbour)
     // A release away from the last movement is judged where it happens: on a neighbour it is refused.
     host.events.clear();
     grab(X1);
-    const TRect own = Game4::compartmentRect(22);
+    const TRect own = ringboard::compartmentRect(22);
     mouse(mouseMove, own.Left + 20, own.Top + 20);
     EXPECT_TRUE(game.drag().trackHit());
-    const TRect x2 = Game4::compartmentRect(0);
+    const TRect x2 = ringboard::compartmentRect(0);
     mouse(mouseUp, x2.Left + 20, x2.Top + 20);
     EXPECT_EQ(host.events, std::vector<int>{evWrongMove});
     EXPECT_EQ(game.ring(), (Ring{23, 0, 10, 20}));

@@ -1,5 +1,5 @@
 // Game 7's board: the menu picture, start positions, the computer's slide, and dragging a coin left along its strip.
-#include "games/coinrow.h"
+#include "games/shared/coinrow.h"
 #include "games/game6.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +109,7 @@ TEST_F(Game6Board, NewGameEndsAnUnfinishedDragOrSlide)
     game.newGame();
     EXPECT_EQ(game.drag().stage(), DragCycle::Stage::idle);
     EXPECT_EQ(host.cursor, Qt::ArrowCursor);
-    EXPECT_EQ(screenOffBoard(), 0);   // neither the dragged coin nor the ring is left
+    EXPECT_EQ(screenOffBoard(), 0);   // neither the dragged coin nor the lift mark is left
     mouse(mouseUp, 320, 242);         // a late release is ignored
     EXPECT_TRUE(host.events.empty());
 
@@ -117,7 +117,7 @@ TEST_F(Game6Board, NewGameEndsAnUnfinishedDragOrSlide)
     for (int i = 0; i < 5; ++i) game.timerTick();
     game.newGame();
     EXPECT_FALSE(host.timerOn);
-    EXPECT_FALSE(game.slide().running());
+    EXPECT_FALSE(game.animation().running());
     const game6rules::Squares start = game.squares();
     game.timerTick();                 // a late tick changes nothing
     EXPECT_TRUE(host.events.empty());
@@ -160,13 +160,13 @@ TEST_F(Game6Board, AClickOnACoinWithoutMovingIsAWrongMove)
     EXPECT_EQ(game.drag().stage(), DragCycle::Stage::idle);
 }
 
-TEST_F(Game6Board, TheRingShowsAsSoonAsTheCoinIsLifted)
+TEST_F(Game6Board, TheLiftMarkShowsAsSoonAsTheCoinIsLifted)
 {
     game.setPosition(fromCoins({3, 9}));
     mouse(mouseMove, 380, 240);
     mouse(mouseDown, 380, 240);
     mouse(mouseMove, 380, 300);   // the first movement, already far off the strip
-    EXPECT_TRUE(spriteShownAt(host.layers.sprites.ringSprite, 360, 220));
+    EXPECT_TRUE(spriteShownAt(host.layers.sprites.liftMarkSprite, 360, 220));
     EXPECT_FALSE(game.drag().trackHit());
 }
 
@@ -205,7 +205,7 @@ TEST_F(Game6Board, DropsAlongTheStrip)
         EXPECT_EQ(game.squares()[slot], c.to);
         EXPECT_EQ(host.events, std::vector<int>{c.to != c.from ? evPlayerMoved : evWrongMove});
         EXPECT_TRUE(coinShownAt(40 * c.to, 220));
-        EXPECT_EQ(screenOffBoard(), 0);   // ring and dragged frame gone
+        EXPECT_EQ(screenOffBoard(), 0);   // lift mark and dragged frame gone
         EXPECT_EQ(host.cursor, Qt::ArrowCursor);
         EXPECT_EQ(game.drag().stage(), DragCycle::Stage::idle);
     }

@@ -1,5 +1,5 @@
 // Game 8's board: the menu picture with the pit, start positions, slides that end 8 pixels short, and coins falling into the pit.
-#include "games/coinrow.h"
+#include "games/shared/coinrow.h"
 #include "games/game7.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +109,7 @@ TEST_F(Game7Pit, ComputerSlidesStopEightPixelsShortOfTheTarget)
         std::vector<int> coins;
         int golden;
         std::vector<int> draws;
-        game6rules::Move move;
+        game7rules::Move move;
         bool golden_moves;
         int ticks;
         game7rules::Position after;
@@ -228,7 +228,7 @@ TEST_F(Game7Pit, TheGoldenCoinStaysGoldenWhileDraggedAndWhenPutBack)
     mouse(mouseMove, 140, 240);   // the leftmost coin can be taken too
     EXPECT_EQ(host.cursor, Qt::PointingHandCursor);
     grabSquare(9);
-    EXPECT_TRUE(spriteShownAt(host.layers.sprites.ringSprite, 360, 220));
+    EXPECT_TRUE(spriteShownAt(host.layers.sprites.liftMarkSprite, 360, 220));
     dragTo(250, 225);
     EXPECT_TRUE(spriteShownAt(gold(), 250, 225));
     areas.clear();

@@ -15,6 +15,7 @@ using Input = Game8::Input;
 constexpr QRgb keyPixel = 0xFFFFF3;
 constexpr QRgb outlinePixel = 0xFF8000;
 constexpr QRgb rowArea = 640 * 60;   // one copy of the whole row of places
+constexpr int canArea = 40 * 60;     // one place
 
 class Game8Board : public BoardRig<Game8> {
 protected:
@@ -134,7 +135,7 @@ TEST_F(Game8Board, ClickOnAHoveredPairRemovesIt)
     mouse(mouseMove, 239, 200);   // offset 39: cans 5 and 6
     EXPECT_EQ(game.pendingMask(), 0x0060);
     EXPECT_TRUE(outlined(5) && outlined(6) && !outlined(4) && !outlined(7));
-    EXPECT_EQ(areas, std::vector<int>{int(rowArea)});
+    EXPECT_EQ(areas, std::vector<int>{2 * canArea});   // the old selection and the new, side by side
     areas.clear();
     mouse(mouseMove, 238, 201);   // the same pair: nothing redrawn
     EXPECT_TRUE(areas.empty());
@@ -147,6 +148,36 @@ TEST_F(Game8Board, ClickOnAHoveredPairRemovesIt)
     EXPECT_EQ(screenOffBoard({0, 180, 641, 241}), 0);   // the outlines went with the cans
     mouse(mouseUp, 238, 201);
     EXPECT_EQ(host.events.size(), 1u);
+}
+
+// A change of highlight copies the places whose outline changes, the old selection and the new, and nothing else of
+// the row: one rectangle for each run of neighbouring places.
+TEST_F(Game8Board, AHoverChangeRepaintsOnlyTheOldAndTheNewSelection)
+{
+    game.placeCans(0xFFFF);
+    struct Step {
+        int x, y;
+        Cans selected;
+        std::vector<int> areas;
+    };
+    const Step steps[] = {
+        {140, 200, 0x0008, {canArea}},               // can 3 from nothing
+        {500, 200, 0x1000, {canArea, canArea}},      // can 12: can 3 wiped, can 12 outlined
+        {518, 200, 0x3000, {2 * canArea}},           // the pair 12 and 13 around the old can 12
+        {558, 200, 0x6000, {3 * canArea}},           // the pair 13 and 14: places 12 to 14
+        {560, 200, 0x6000, {}},                      // the same pair: nothing copied
+        {20, 200, 0x0001, {canArea, 2 * canArea}},   // across the row: can 0, then the old pair
+        {20, 100, 0x0000, {canArea}},                // off the row
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << s.x << "," << s.y);
+        areas.clear();
+        mouse(mouseMove, s.x, s.y);
+        EXPECT_EQ(game.pendingMask(), s.selected);
+        EXPECT_EQ(areas, s.areas);
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(outlined(i), (s.selected >> i & 1) != 0) << i;
+        EXPECT_EQ(screenOffScene(), 0);   // nothing the scene shows is missing on the screen
+    }
 }
 
 TEST_F(Game8Board, PressesThatSelectNothingDoNothing)
@@ -338,7 +369,6 @@ TEST_F(Game8Board, PointerJumpingFromTheBallOntoTheCansSelectsThem)
 
 TEST_F(Game8Board, ComputerOutlinesItsCansAtTickThirtyAndRemovesThemAtSixty)
 {
-    host.state = stComputerMove;
     game.placeCans(0x0007);   // one run of three: only taking the middle can wins
     bool settled = false;
     host.onEvent = [&](ControllerEvent) { settled = !host.timerOn && placeEmpty(1) && canShown(0) && canShown(2); };

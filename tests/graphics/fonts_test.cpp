@@ -1,4 +1,4 @@
-// Tests of the program's fonts: the face every family is drawn with, and fonts chosen by their cell height.
+// Tests of the program's fonts: the face they are drawn with, and fonts chosen by their cell height.
 #include "graphics/fonts.h"
 
 #include <gtest/gtest.h>
@@ -11,18 +11,16 @@
 
 #include <cmath>
 
-TEST(Fonts, EveryFamilyTheProgramNamesIsDrawnWithArialsMetricTwin)
+TEST(Fonts, EveryFontIsDrawnWithArialsMetricTwin)
 {
-    for (const char* family : {"Arial", "arial", "MS Sans Serif"}) {
-        for (const bool bold : {false, true}) {
-            const QFont font = fontByHeight(QString::fromLatin1(family), 13, bold);
-            const QFontInfo shown(font);
-            EXPECT_EQ(shown.family(), QStringLiteral("Liberation Sans")) << family;
-            EXPECT_EQ(shown.pixelSize(), 13) << family;
-            EXPECT_EQ(shown.bold(), bold) << family;
-        }
+    for (const bool bold : {false, true}) {
+        const QFont font = fontByHeight(13, bold);
+        const QFontInfo shown(font);
+        EXPECT_EQ(shown.family(), QStringLiteral("Liberation Sans"));
+        EXPECT_EQ(shown.pixelSize(), 13);
+        EXPECT_EQ(shown.bold(), bold);
     }
-    EXPECT_EQ(fontByHeight(QStringLiteral("Arial"), 0).pixelSize(), 1);
+    EXPECT_EQ(fontByHeight(0).pixelSize(), 1);
 }
 
 // The chosen size gives the cell height nearest to the one asked for: one pixel more or less would be further off.
@@ -30,10 +28,10 @@ TEST(Fonts, CellHeightPicksTheSizeWhoseCellComesNearest)
 {
     for (const bool bold : {false, true}) {
         for (const int cell : {10, 30, 50, 80}) {
-            const QFont font = fontByCellHeight(QStringLiteral("Arial"), cell, bold);
+            const QFont font = fontByCellHeight(cell, bold);
             const int size = font.pixelSize();
             const auto offBy = [&](int pixels) {
-                return std::abs(QFontMetricsF(fontByHeight(QStringLiteral("Arial"), pixels, bold)).height() - cell);
+                return std::abs(QFontMetricsF(fontByHeight(pixels, bold)).height() - cell);
             };
             EXPECT_LE(offBy(size), offBy(size - 1)) << cell << (bold ? " bold" : "");
             EXPECT_LE(offBy(size), offBy(size + 1)) << cell << (bold ? " bold" : "");
@@ -67,14 +65,14 @@ TEST(Fonts, LetteringMatchesThePaintersTextPixelForPixel)
         QImage painted = background.copy(), lettered = background.copy();
         {
             QPainter p(&painted);
-            p.setFont(fontByCellHeight(QStringLiteral("Arial"), c.cell, c.bold));
+            p.setFont(fontByCellHeight(c.cell, c.bold));
             p.setPen(c.colour);
             p.drawText(QRect(c.x, c.y, 1000, 200), Qt::AlignLeft | Qt::AlignTop, c.text);
         }
         drawLettering(lettered, letteringByCellHeight(c.cell, c.bold), c.colour, c.x, c.y, c.text);
         EXPECT_NE(painted, background) << c.text.toStdString();
         EXPECT_EQ(lettered, painted) << c.text.toStdString() << " cell " << c.cell;
-        EXPECT_EQ(letteringByCellHeight(c.cell, c.bold).pixelSize(), fontByCellHeight(QString(), c.cell, c.bold).pixelSize());
+        EXPECT_EQ(letteringByCellHeight(c.cell, c.bold).pixelSize(), fontByCellHeight(c.cell, c.bold).pixelSize());
     }
 }
 
@@ -84,7 +82,7 @@ TEST(Fonts, LetteringMetricsAreTheFontMetricsOfTheSameSize)
     for (const bool bold : {false, true}) {
         for (const int pixels : {9, 11, 13, 16, 19, 20, 27, 45}) {
             const QRawFont face = letteringByHeight(pixels, bold);
-            const QFontMetrics metrics(fontByHeight(QStringLiteral("Arial"), pixels, bold));
+            const QFontMetrics metrics(fontByHeight(pixels, bold));
             SCOPED_TRACE(std::to_string(pixels) + (bold ? " bold" : ""));
             EXPECT_EQ(letteringAscent(face), metrics.ascent());
             EXPECT_EQ(letteringHeight(face), metrics.height());
@@ -127,7 +125,7 @@ TEST(Fonts, LetteringOnABaselineMatchesThePaintersTextAtAPoint)
         const DrawnTwice d = drawnTwice(
             QSize(120, 40),
             [&](QPainter& p) {
-                p.setFont(fontByHeight(QStringLiteral("Arial"), 20, bold));
+                p.setFont(fontByHeight(20, bold));
                 p.setPen(QColor(192, 0, 0));
                 p.drawText(QPoint(7, 25), QStringLiteral("9 AV"));
             },
@@ -148,7 +146,7 @@ TEST(Fonts, TextOutsideLatin1IsThePaintersText)
         const DrawnTwice d = drawnTwice(
             QSize(160, 80),
             [&](QPainter& p) {
-                p.setFont(fontByHeight(QStringLiteral("Arial"), 20, true));
+                p.setFont(fontByHeight(20, true));
                 p.setPen(QColor(0, 0, 128));
                 p.drawText(QRect(5, 3, 150, 40), Qt::AlignLeft | Qt::AlignTop, text);
                 p.drawText(QPoint(7, 70), text);

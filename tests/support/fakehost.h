@@ -12,7 +12,16 @@ class FakeHost : public GameHost {
 public:
     FakeHost() { makeSprites(layers.sprites); layers.setScreen(&screen); }
 
-    void setTimer1Enabled(bool enabled) override { timerOn = enabled; }
+    void startTimer1(RunningAnimation& a) override
+    {
+        timerOn = true;
+        animation = &a;
+    }
+    void stopTimer1() override
+    {
+        timerOn = false;
+        animation = nullptr;
+    }
     void setBoardCursor(Qt::CursorShape shape) override { cursor = shape; ++cursorChanges; }
     void controllerEvent(ControllerEvent code) override
     {
@@ -20,7 +29,6 @@ public:
         if (onEvent) onEvent(code);
     }
     int currentLevel() const override { return level; }
-    PlayState playState() const override { return state; }
     BoardLayers& board() override { return layers; }
     RandomSource& random() override { return scripted; }
 
@@ -40,10 +48,10 @@ public:
     ImageScreen screen;
     ScriptedRandom scripted;
     bool timerOn = false;
+    RunningAnimation* animation = nullptr;   // what Timer1 runs for, which "menu" would cancel
     Qt::CursorShape cursor = Qt::ArrowCursor;
     int cursorChanges = 0;
     std::vector<int> events;
     std::function<void(ControllerEvent)> onEvent;   // the controller calling back into the game
     int level = 0;
-    PlayState state = stPlayerMove;
 };

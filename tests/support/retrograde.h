@@ -1,7 +1,7 @@
 // Retrograde solver for game graphs with cycles, and the tests' own model of rows of O and X coins.
 #pragma once
 
-#include "games/game3rules.h"
+#include "games/shared/rowcoinrules.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,7 @@ testing::AssertionResult matchesSolver(const std::vector<Outcome>& outcome, Judg
 template <int N>
 class RowGame {
 public:
-    using Board = game3rules::Rows<N>;
+    using Board = rowcoins::Rows<N>;
     static constexpr int width = 16;
     static constexpr int pairCount = width * (width - 1) / 2;
 
@@ -168,13 +168,13 @@ public:
 private:
     static bool canMove(const Board& b, bool xSide)
     {
-        for (const game3rules::Row& row : b) {
+        for (const rowcoins::Row& row : b) {
             if (xSide ? row.x < width - 1 || row.x > row.o + 1 : row.o > 0 || row.x > row.o + 1) return true;
         }
         return false;
     }
 
-    std::vector<game3rules::Row> m_pairs;
+    std::vector<rowcoins::Row> m_pairs;
     int m_pairIndex[width][width] = {};
     std::array<int, N> m_weight{};
     int m_boardCount = 0;

@@ -1,8 +1,8 @@
 // Games 2 and 3: one coin on the square board, dragged by the player along its tracks and slid by the computer.
-#include "games/squarecoingame.h"
+#include "games/shared/squarecoingame.h"
 
 #include "control/boardlayers.h"
-#include "games/squareboard.h"
+#include "games/shared/squareboard.h"
 
 using namespace squareboard;
 
@@ -13,7 +13,7 @@ constexpr int trackRadius = 15;
 } // namespace
 
 SquareCoinGame::SquareCoinGame(GameHost& host, const CoinRules& rules)
-    : DragPieces(host), m_rules(rules), m_drag(host, *this)
+    : DragPieces(host), m_rules(rules), m_drag(host, *this), m_animation(host)
 {
 }
 
@@ -24,7 +24,7 @@ bool SquareCoinGame::isFinal() const
 
 void SquareCoinGame::newGame()
 {
-    m_slide.cancel(m_host);
+    m_animation.cancel();
     BoardLayers& layers = m_host.board();
     clearCell(layers, m_coinPos);
     layers.showChanges();
@@ -44,18 +44,18 @@ void SquareCoinGame::computerMove()
     const TRect from = cellRect(m_coinPos);
     // The coin leaves boardLayer now but stays on the screen until the first tick moves it.
     clearCell(layers, m_coinPos);
-    m_slide.start(m_host, from, dx, dy, layers.sprites.coinSprite);
-}
-
-void SquareCoinGame::timerTick()
-{
-    m_slide.tick(
-        m_host,
+    m_slide.start(
+        m_animation, layers, from, dx, dy, layers.sprites.coinSprite,
         [this](const TRect& r) { return hitCell(centreX(r), centreY(r)) == m_targetPos; },
         [this] {
             m_coinPos = m_targetPos;
             drawCoinAt(m_host.board(), m_host.board().sprites.coinSprite, m_coinPos);
         });
+}
+
+void SquareCoinGame::timerTick()
+{
+    m_animation.tick();
 }
 
 void SquareCoinGame::paintGame()

@@ -1,10 +1,10 @@
 // Games 4 and 6: rows of O and X coins; the player drags an X coin along its row, the computer slides an O coin.
-#include "games/rowcoingame.h"
+#include "games/shared/rowcoingame.h"
 
 #include "control/boardlayers.h"
-#include "games/grid.h"
+#include "games/shared/grid.h"
 
-using game3rules::Coin;
+using rowcoins::Coin;
 
 namespace {
 
@@ -14,20 +14,20 @@ constexpr int trackRadius = 15;
 
 template <std::size_t N>
 RowCoinGame<N>::RowCoinGame(GameHost& host, const RowCoinRules<N>& rules, int top)
-    : DragPieces(host), m_rules(rules), m_board(int(N), top), m_drag(host, *this)
+    : DragPieces(host), m_rules(rules), m_board(int(N), top), m_drag(host, *this), m_animation(host)
 {
 }
 
 template <std::size_t N>
 bool RowCoinGame<N>::isFinal() const
 {
-    return game3rules::isFinal(m_rows);
+    return rowcoins::isFinal(m_rows);
 }
 
 template <std::size_t N>
 void RowCoinGame<N>::newGame()
 {
-    m_slide.cancel(m_host);
+    m_animation.cancel();
     BoardLayers& layers = m_host.board();
     for (int r = 1; r <= int(N); ++r) m_board.rowClearCell(layers, m_rows[r - 1].o, r);
     for (int r = 1; r <= int(N); ++r) m_board.rowClearCell(layers, m_rows[r - 1].x, r);
@@ -50,14 +50,8 @@ void RowCoinGame<N>::computerMove()
     const TRect start = m_board.rowCellRect(from, m_target.row);
     // The coin leaves boardLayer now but stays on the screen until the first tick moves it.
     m_board.rowClearCell(layers, from, m_target.row);
-    m_slide.start(m_host, start, from < m_target.to ? 1 : -1, 0, layers.sprites.coinOSprite);
-}
-
-template <std::size_t N>
-void RowCoinGame<N>::timerTick()
-{
-    m_slide.tick(
-        m_host,
+    m_slide.start(
+        m_animation, layers, start, from < m_target.to ? 1 : -1, 0, layers.sprites.coinOSprite,
         [this](const TRect& r) {
             const std::optional<RowCell> hit = m_board.rowHitCell(centreX(r), centreY(r));
             return hit && hit->column == m_target.to;
@@ -67,6 +61,12 @@ void RowCoinGame<N>::timerTick()
             m_rows[m_target.row - 1].o = m_target.to;
             m_board.rowDrawSprite(layers, m_target.to, m_target.row, layers.sprites.coinOSprite);
         });
+}
+
+template <std::size_t N>
+void RowCoinGame<N>::timerTick()
+{
+    m_animation.tick();
 }
 
 template <std::size_t N>
@@ -126,7 +126,7 @@ bool RowCoinGame<N>::dropPiece(int row, int cx, int cy)
 {
     const std::optional<RowCell> drop = m_board.rowHitCell(cx, cy);
     // The track keeps the coin in its row right of O; the move rule has the last word all the same.
-    if (!drop || drop->row != row || !game3rules::canMoveTo(m_rows[row - 1], Coin::X, drop->column))
+    if (!drop || drop->row != row || !rowcoins::canMoveTo(m_rows[row - 1], Coin::X, drop->column))
         return false;
     BoardLayers& layers = m_host.board();
     m_board.rowDrawSprite(layers, drop->column, row, layers.sprites.coinXSprite);

@@ -1,5 +1,5 @@
 // The drag-track test: strict ends, strict radius, zero-length segments.
-#include "games/piecedrag.h"
+#include "games/shared/piecedrag.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "control/boardlayers.h"
 #include "games/coinsolver.h"
-#include "games/squareboard.h"
+#include "games/shared/squareboard.h"
 #include "support/boardrig.h"
 #include "support/fakehost.h"
 

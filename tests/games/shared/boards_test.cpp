@@ -1,7 +1,7 @@
 // The square board of games 2 and 3 and the row boards of games 4, 6, 7 and 8: geometry, hit tests, drawing.
-#include "games/coinboard.h"
-#include "games/rowboard.h"
-#include "games/squareboard.h"
+#include "games/shared/coinboard.h"
+#include "games/shared/rowboard.h"
+#include "games/shared/squareboard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Dragging a piece with the mouse: the track test and the press / lift / drag / drop cycle that the coin games share.
-#include "games/piecedrag.h"
+#include "games/shared/piecedrag.h"
 
 #include "control/boardlayers.h"
 
@@ -30,7 +30,7 @@ void DragPieces::liftPiece(int piece)
 {
     clearSquareOf(piece);
     const TRect r = pieceRect(piece);
-    m_host.board().drawBoardSprite(m_host.board().sprites.ringSprite, r.Left, r.Top);
+    m_host.board().drawBoardSprite(m_host.board().sprites.liftMarkSprite, r.Left, r.Top);
 }
 
 void DragCycle::reset()
@@ -116,4 +116,62 @@ void DragCycle::mouseEvent(const MouseRecord& mouse)
             release(x, y);
         break;
     }
+}
+
+void DragCycle::wipeKeyShown()
+{
+    if (m_keyShown.Right > m_keyShown.Left)
+        m_host.board().addBoardRect(m_keyShown);
+    m_keyShown = TRect{};
+}
+
+void DragCycle::liftTo(int piece, const TRect& target)
+{
+    BoardLayers& layers = m_host.board();
+    if (m_keyLifted != piece) {
+        putBack();
+        m_pieces.liftPiece(piece);
+        m_keyLifted = piece;
+    }
+    // As a drag shows it: the board (with the lift mark) refreshed, the piece drawn on top where it stands.
+    wipeKeyShown();
+    layers.refreshScene();
+    layers.drawSprite(m_pieces.pieceSprite(piece), target.Left, target.Top);
+    layers.flushToScreen();
+    m_keyShown = target;
+}
+
+void DragCycle::putBack()
+{
+    if (!m_keyLifted)
+        return;
+    BoardLayers& layers = m_host.board();
+    const int piece = *m_keyLifted;
+    m_keyLifted.reset();
+    m_pieces.clearSquareOf(piece);
+    const TRect home = m_pieces.pieceRect(piece);
+    layers.drawBoardSprite(m_pieces.pieceSprite(piece), home.Left, home.Top);
+    wipeKeyShown();
+    layers.showChanges();
+}
+
+void DragCycle::dropAt(int piece, const TRect& target)
+{
+    if (m_keyLifted != piece) {
+        putBack();
+        m_pieces.liftPiece(piece);
+    }
+    m_keyLifted.reset();
+    BoardLayers& layers = m_host.board();
+    wipeKeyShown();
+    m_pieces.clearSquareOf(piece);
+    const bool moved = m_pieces.dropPiece(piece, (target.Left + target.Right) / 2, (target.Top + target.Bottom) / 2);
+    if (!moved) {
+        const TRect home = m_pieces.pieceRect(piece);
+        layers.drawBoardSprite(m_pieces.pieceSprite(piece), home.Left, home.Top);
+    }
+    layers.showChanges();
+    m_stage = Stage::idle;
+    m_trackHit = false;
+    m_host.controllerEvent(moved ? evPlayerMoved : evWrongMove);
 }

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "control/gamemodule.h"
-#include "games/game6rules.h"
-#include "games/piecedrag.h"
-#include "games/rowboard.h"
-#include "games/slide.h"
+#include "games/shared/coinsliderules.h"
+#include "games/shared/animation.h"
+#include "games/shared/piecedrag.h"
+#include "games/shared/rowboard.h"
+#include "games/shared/slide.h"
 
 #include <optional>
 
@@ -14,7 +15,7 @@ struct Sprites;
 // The row, its drag and its slide; a game supplies its coins by slot, their sprites, its move rules and the slide's end.
 class CoinSlideGame : public GameModule, private DragPieces {
 public:
-    using Move = game6rules::Move;
+    using Move = coinslide::Move;
 
     static constexpr RowBoard row{1, 220};
     static constexpr int trackRadius = 15;
@@ -32,7 +33,7 @@ public:
     // neighbour's square, or 15 pixels past the left edge when nothing stands left of it.
     Segment track(int slot) const;
     const DragCycle& drag() const { return m_drag; }
-    const Slide& slide() const { return m_slide; }
+    const Animation& animation() const { return m_animation; }
     // The computer's move being animated, or the last one.
     const Move& computerTarget() const { return m_move; }
 
@@ -71,6 +72,7 @@ private:
     bool dropPiece(int slot, int cx, int cy) override;
 
     DragCycle m_drag;
+    Animation m_animation;
     Slide m_slide;
     Move m_move{};
 };

@@ -29,9 +29,9 @@ public:
     virtual const TXBitmap& pieceSprite(int piece) const = 0;
     // Whether the dragged sprite, with its top-left corner at (x, y), lies on one of the piece's tracks.
     virtual bool onTrack(int piece, int x, int y) const = 0;
-    // Wipes the piece's square on boardLayer (the piece or the ring standing there).
+    // Wipes the piece's square on boardLayer (the piece or the lift mark standing there).
     virtual void clearSquareOf(int piece) = 0;
-    // The first movement lifts the piece: by default its square is cleared and the ring drawn there.
+    // The first movement lifts the piece: by default its square is cleared and the lift mark drawn there.
     virtual void liftPiece(int piece);
     // The piece's centre was let go at (cx, cy) on a track. When that square is a legal move, moves the piece there
     // (model and boardLayer) and answers true; otherwise changes nothing.
@@ -58,6 +58,14 @@ public:
     // Back to idle with nothing under the pointer (a new game); a hand cursor left from hovering or dragging goes.
     void reset();
 
+    // The keyboard's take up, move and put down, through the steps of a drag. liftTo takes `piece` up (its square
+    // cleared, the lift mark there) the first time and shows it standing on `target`, a square's rectangle;
+    // putBack returns it to its square; dropAt puts it down on `target` as a release there does (a legal move,
+    // reported as evPlayerMoved), lifting it first when it is not up yet.
+    void liftTo(int piece, const TRect& target);
+    void putBack();
+    void dropAt(int piece, const TRect& target);
+
     Stage stage() const { return m_stage; }
     // Idle: the pointer is over a takeable piece. Otherwise: the dragged piece lies on a track.
     bool trackHit() const { return m_trackHit; }
@@ -65,6 +73,8 @@ public:
 private:
     void hover(int x, int y);
     void release(int x, int y);
+    // Where the keyboard showed the piece goes back to the board at the next refresh.
+    void wipeKeyShown();
 
     GameHost& m_host;
     DragPieces& m_pieces;
@@ -74,4 +84,6 @@ private:
     int m_piece = 0;
     int m_grabX = 0;   // pointer offset from the piece's top-left corner at the press
     int m_grabY = 0;
+    std::optional<int> m_keyLifted;   // the piece the keyboard has taken up
+    TRect m_keyShown{};               // where the keyboard shows it standing
 };

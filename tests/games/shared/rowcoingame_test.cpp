@@ -1,13 +1,13 @@
 // Games 4 and 6 on their boards: the menu picture, the start, the X coin's drag along its row, the O coin's slide.
 #include "games/game3.h"
 #include "games/game5.h"
-#include "games/rowcoinboard.h"
+#include "games/shared/rowcoinboard.h"
 
 #include <gtest/gtest.h>
 
-using game3rules::Coin;
-using game3rules::Move;
-using game3rules::Row;
+using rowcoins::Coin;
+using rowcoins::Move;
+using rowcoins::Row;
 
 namespace {
 
@@ -142,14 +142,14 @@ TYPED_TEST(RowGame, OffTheTrackTheCoinStaysAtItsLastPlace)
     }
 }
 
-TYPED_TEST(RowGame, TheDraggedCoinLeavesARingAndEachStepCopiesOnlyItsOldAndNewPlace)
+TYPED_TEST(RowGame, TheDraggedCoinLeavesALiftMarkAndEachStepCopiesOnlyItsOldAndNewPlace)
 {
     this->placeRows(this->sameRows({3, 9}));
     const int t = this->rowTop(1);
     this->grabX(1);
-    const TXBitmap& ring = this->host.layers.sprites.ringSprite;
+    const TXBitmap& mark = this->host.layers.sprites.liftMarkSprite;
     this->dragTo(300, t);
-    EXPECT_TRUE(this->spriteShownAt(ring, 360, t));
+    EXPECT_TRUE(this->spriteShownAt(mark, 360, t));
     EXPECT_TRUE(this->xShownAt(300, t));
     this->areas.clear();
     this->dragTo(297, t + 1);
@@ -178,7 +178,7 @@ TYPED_TEST(RowGame, NewGameEndsAnUnfinishedDragOrSlide)
     this->host.scripted = ScriptedRandom({0, 0, 0, 0, 0, 0});
     this->game.newGame();
     EXPECT_EQ(this->game.drag().stage(), DragCycle::Stage::idle);
-    EXPECT_TRUE(this->showsOnlyTheCoins());   // neither the ring nor the dragged coin is left behind
+    EXPECT_TRUE(this->showsOnlyTheCoins());   // neither the lift mark nor the dragged coin is left behind
     this->mouse(mouseUp, 320, this->rowTop(1) + 20);   // a late release is ignored
     EXPECT_TRUE(this->host.events.empty());
     EXPECT_EQ(this->game.rows(), this->sameRows({0, 15}));

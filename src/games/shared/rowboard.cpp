@@ -1,5 +1,5 @@
 // The row boards of games 4, 6, 7 and 8: one to three rows of 16 squares across the middle of the board.
-#include "games/rowboard.h"
+#include "games/shared/rowboard.h"
 
 #include "control/boardlayers.h"
 

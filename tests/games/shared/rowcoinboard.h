@@ -1,8 +1,8 @@
 // A rig for games 4 and 6: the coin-board rig with rows of O and X coins placed, grabbed and checked on the screen.
 #pragma once
 
-#include "games/coinboard.h"
-#include "games/rowcoingame.h"
+#include "games/shared/coinboard.h"
+#include "games/shared/rowcoingame.h"
 
 #include <cstdlib>
 
@@ -12,7 +12,7 @@ public:
     using Rows = typename Game::Rows;
     static constexpr int rowCount = int(std::tuple_size_v<Rows>);
 
-    static Rows sameRows(game3rules::Row row)
+    static Rows sameRows(rowcoins::Row row)
     {
         Rows rows;
         rows.fill(row);
@@ -55,7 +55,7 @@ public:
         for (int r = 1; r <= rowCount; ++r)
             for (int c = 0; c < 16; ++c) {
                 const TRect s = cell(c, r);
-                const game3rules::Row& row = this->game.rows()[r - 1];
+                const rowcoins::Row& row = this->game.rows()[r - 1];
                 const bool shown = c == row.o   ? oShownAt(s.Left, s.Top)
                                    : c == row.x ? xShownAt(s.Left, s.Top)
                                                 : this->screenPixel(s.Left + 20, s.Top + 20) == 0xFFFFF3u;
@@ -70,7 +70,7 @@ public:
 // only the rectangle it spans is copied to the screen, and the move is reported, settled, on its last tick.
 template <typename Game>
 inline void checkRowSlide(RowCoinBoard<Game>& rig, const typename Game::Rows& rows, std::vector<int> draws,
-                          const game3rules::Move& move, int ticks)
+                          const rowcoins::Move& move, int ticks)
 {
     SCOPED_TRACE(testing::Message() << "row " << move.row << ": " << move.from << " to " << move.to);
     FakeHost& host = rig.host;

@@ -1,8 +1,8 @@
 // The square board of games 2 and 3: square geometry, the hit test, clearing, placing a coin, the empty board.
-#include "games/squareboard.h"
+#include "games/shared/squareboard.h"
 
 #include "control/boardlayers.h"
-#include "games/grid.h"
+#include "games/shared/grid.h"
 
 namespace squareboard {
 

@@ -1,9 +1,9 @@
 // Games 7 and 8: coins on one row of 16 squares, dragged left by the player along their track and slid left by the computer.
-#include "games/coinslidegame.h"
+#include "games/shared/coinslidegame.h"
 
 #include "control/boardlayers.h"
 
-CoinSlideGame::CoinSlideGame(GameHost& host) : DragPieces(host), m_drag(host, *this) {}
+CoinSlideGame::CoinSlideGame(GameHost& host) : DragPieces(host), m_drag(host, *this), m_animation(host) {}
 
 TRect CoinSlideGame::squareRect(int square)
 {
@@ -36,7 +36,7 @@ void CoinSlideGame::placeCoin(int square, const TXBitmap& sprite)
 void CoinSlideGame::showNewPosition()
 {
     m_drag.reset();
-    m_slide.cancel(m_host);
+    m_animation.cancel();
     for (int square = 0; square < grid::columns; ++square) eraseSquare(square);
     for (int slot = firstSlot(); slot <= lastSlot(); ++slot)
         if (squareOf(slot) >= 0)
@@ -53,13 +53,14 @@ void CoinSlideGame::computerMove()
     const TXBitmap& sprite = spriteOf(move.slot);
     // The coin leaves boardLayer now but stays on the screen until the first tick moves it.
     eraseSquare(move.from);
-    m_slide.start(m_host, squareRect(move.from), -1, 0, sprite);
+    m_slide.start(
+        m_animation, layers(), squareRect(move.from), -1, 0, sprite,
+        [this](const TRect& r) { return arrived(r, m_move.to); }, [this] { makeMove(m_move); });
 }
 
 void CoinSlideGame::timerTick()
 {
-    m_slide.tick(
-        m_host, [this](const TRect& r) { return arrived(r, m_move.to); }, [this] { makeMove(m_move); });
+    m_animation.tick();
 }
 
 void CoinSlideGame::mouseEvent(const MouseRecord& mouse)
@@ -107,7 +108,7 @@ void CoinSlideGame::clearSquareOf(int slot)
 
 void CoinSlideGame::liftPiece(int slot)
 {
-    // The ring shows at once, even while the pointer is still off the track.
+    // The lift mark shows at once, even while the pointer is still off the track.
     DragPieces::liftPiece(slot);
     layers().showChanges();
 }

@@ -1,7 +1,7 @@
 // The square board of games 2 and 3: square geometry, the hit test, clearing, placing a coin, the empty board.
 #pragma once
 
-#include "games/square.h"
+#include "games/shared/square.h"
 #include "graphics/xbitmap.h"
 
 #include <optional>

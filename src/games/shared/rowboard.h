@@ -1,7 +1,7 @@
 // The row boards of games 4, 6, 7 and 8: one to three rows of 16 squares across the middle of the board.
 #pragma once
 
-#include "games/grid.h"
+#include "games/shared/grid.h"
 #include "graphics/xbitmap.h"
 
 #include <optional>

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "control/gamemodule.h"
-#include "games/game3rules.h"
-#include "games/piecedrag.h"
-#include "games/rowboard.h"
-#include "games/slide.h"
+#include "games/shared/rowcoinrules.h"
+#include "games/shared/animation.h"
+#include "games/shared/piecedrag.h"
+#include "games/shared/rowboard.h"
+#include "games/shared/slide.h"
 
 #include <cstddef>
 
@@ -14,14 +15,14 @@ class RandomSource;
 // What games 4 and 6 differ in, besides the number of rows and where they start.
 template <std::size_t N>
 struct RowCoinRules {
-    game3rules::Rows<N> (*startBoard)(RandomSource& random);
-    game3rules::Move (*computerChoice)(const game3rules::Rows<N>& rows, RandomSource& random);
+    rowcoins::Rows<N> (*startBoard)(RandomSource& random);
+    rowcoins::Move (*computerChoice)(const rowcoins::Rows<N>& rows, RandomSource& random);
 };
 
 template <std::size_t N>
 class RowCoinGame : public GameModule, private DragPieces {
 public:
-    using Rows = game3rules::Rows<N>;
+    using Rows = rowcoins::Rows<N>;
 
     // `top` is the pixel row of the first row's top edge.
     RowCoinGame(GameHost& host, const RowCoinRules<N>& rules, int top);
@@ -35,7 +36,7 @@ public:
 
     const RowBoard& board() const { return m_board; }
     const Rows& rows() const { return m_rows; }
-    const game3rules::Move& target() const { return m_target; }
+    const rowcoins::Move& target() const { return m_target; }
     // Puts a position on the model alone, for tests and benchmarks; the board is not redrawn.
     void setRows(const Rows& rows) { m_rows = rows; }
     const DragCycle& drag() const { return m_drag; }
@@ -55,8 +56,9 @@ private:
     const RowCoinRules<N>& m_rules;
     const RowBoard m_board;
     Rows m_rows{};   // all coins in column 0 before the first game: the first clear wipes empty squares
-    game3rules::Move m_target{};
+    rowcoins::Move m_target{};
     DragCycle m_drag;
+    Animation m_animation;
     Slide m_slide;
 };
 

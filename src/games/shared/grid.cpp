@@ -1,5 +1,5 @@
 // The 40-pixel squares that the coin boards are made of: 16 columns, some number of rows from a top edge.
-#include "games/grid.h"
+#include "games/shared/grid.h"
 
 #include "control/boardlayers.h"
 

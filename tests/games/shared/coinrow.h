@@ -1,8 +1,8 @@
 // A rig for games 7 and 8, the coins on one row: grabbing a coin on its square and the computer's slide tick by tick.
 #pragma once
 
-#include "games/coinboard.h"
-#include "games/coinslidegame.h"
+#include "games/shared/coinboard.h"
+#include "games/shared/coinslidegame.h"
 #include "support/boardrig.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ public:
     // The computer's slide from the position set up, run tick by tick: the sprite moves 2 pixels left per tick, each
     // tick copies only the 42 x 40 rectangle spanning its last two places, and the move is reported on the last tick.
     // Answers the number of ticks.
-    int runComputerSlide(const game6rules::Move& expected, const TXBitmap& sprite)
+    int runComputerSlide(const coinslide::Move& expected, const TXBitmap& sprite)
     {
         FakeHost& host = this->host;
         this->game.computerMove();

@@ -2,9 +2,10 @@
 #pragma once
 
 #include "control/gamemodule.h"
-#include "games/piecedrag.h"
-#include "games/slide.h"
-#include "games/square.h"
+#include "games/shared/animation.h"
+#include "games/shared/piecedrag.h"
+#include "games/shared/slide.h"
+#include "games/shared/square.h"
 
 #include <array>
 
@@ -56,5 +57,6 @@ private:
     Square m_coinPos{};     // (0,0) before the first game, so the first new game repaints the green square
     Square m_targetPos{};
     DragCycle m_drag;
+    Animation m_animation;
     Slide m_slide;
 };
