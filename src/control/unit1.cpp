@@ -137,7 +137,12 @@ TForm1::TForm1(MainWindowSetup setup)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The controls outlive this object's members: a game button that loses the keys as the window goes must not
+    // paint its digit with faces that are gone.
+    gameselbtn->onBtnPaint = {};
+}
 
 void TForm1::createControls()
 {
@@ -202,6 +207,15 @@ void TForm1::createControls()
     gameselbtn->onBtnPaint = [this](TVekArrayBtn& sender, QPainter& canvas, std::uint8_t nr, TBtnStatus status) {
         gameselbtnBtnPaint(sender, canvas, nr, status);
     };
+    gameselbtn->btnName = [](std::uint8_t nr) { return QStringLiteral("Nim game %1").arg(nr + 1); };
+    gameselbtn->setAccessibleName(QStringLiteral("Nim games"));
+    largemsgbox->setAccessibleName(QStringLiteral("game text"));
+    directionbox->setAccessibleName(QStringLiteral("directions"));
+    scoreBox->setAccessibleName(QStringLiteral("levels"));
+    smallmsgbox->setAccessibleName(QStringLiteral("message"));
+    totalscore->setAccessibleName(QStringLiteral("totalscore"));
+    namebox->setAccessibleName(QStringLiteral("name"));
+    passwordEdit->setAccessibleName(QStringLiteral("password (option)"));
     gameselbtn->onBtnChange = [this](TVekArrayBtn&, std::uint8_t nr, TBtnStatus status, Qt::MouseButton) {
         if (status != stDown || nr >= gameCount)
             return;
@@ -631,6 +645,10 @@ void TForm1::showGameText(int)
 
 void TForm1::repaintScores()
 {
+    QStringList levels;
+    for (int g = 0; g < gameCount; ++g)
+        levels << QStringLiteral("game %1 level %2").arg(g + 1).arg(m_control->gameLevel(g));
+    scoreBox->setAccessibleDescription(levels.join(QStringLiteral(", ")));
     totalscore->setText(QString::number(m_control->totalScore()));
     scoreBox->update();
 }

@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QAccessible>
+
+#include <set>
 #include <QTest>
 
 namespace {
@@ -419,6 +421,43 @@ TEST_F(MainWindow, GameOnePlayedFromTheKeyboardIsDescribedForScreenReaders)
     QTest::mouseClick(form->stopBtn, Qt::LeftButton);
     EXPECT_EQ(form->controller().playState(), stMenu);
     EXPECT_EQ(board->text(QAccessible::Description), "Nim game 1");
+}
+
+// A screen reader finds a name on every control of the window, the nine game choices included, and a game chosen
+// from the keyboard is checked among them.
+TEST_F(MainWindow, EveryControlHasANameAndTheGameChoicesAreNineRadioButtons)
+{
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    ASSERT_NE(window, nullptr);
+    std::set<QString> names;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        if (!child->object() || !static_cast<QWidget*>(child->object())->isVisible())
+            continue;
+        EXPECT_FALSE(child->text(QAccessible::Name).trimmed().isEmpty()) << child->object()->metaObject()->className();
+        names.insert(child->text(QAccessible::Name));
+    }
+    for (const char* expected : {"board", "game text", "directions", "levels", "help", "name", "password (option)",
+                                 "hall of fame", "computer move1", "menu", "Nim games"})
+        EXPECT_TRUE(names.count(QString::fromLatin1(expected))) << expected;
+
+    QAccessibleInterface* games = QAccessible::queryAccessibleInterface(form->gameselbtn);
+    ASSERT_EQ(games->childCount(), 9);
+    for (int g = 0; g < 9; ++g) {
+        EXPECT_EQ(games->child(g)->role(), QAccessible::RadioButton);
+        EXPECT_EQ(games->child(g)->text(QAccessible::Name), QStringLiteral("Nim game %1").arg(g + 1));
+        EXPECT_EQ(games->child(g)->rect(), QRect(form->gameselbtn->mapToGlobal(form->gameselbtn->BtnRect(g).topLeft()),
+                                                 form->gameselbtn->BtnRect(g).size()));
+    }
+    form->gameselbtn->setFocus(Qt::TabFocusReason);
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(form->controller().gameIndex(), 2);
+    EXPECT_TRUE(games->child(2)->state().checked);
+    EXPECT_TRUE(games->child(2)->state().focused);
+    EXPECT_FALSE(games->child(0)->state().checked);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->box1)->text(QAccessible::Description), "Nim game 3");
 }
 
 TEST_F(MainWindow, BoardIgnoresTheMouseOutsideThePlayersTurn)
