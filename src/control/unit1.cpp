@@ -279,6 +279,13 @@ void TForm1::FormCreate()
     box1->onPaint = [this, shown](QPainter& p) { p.drawImage(QPoint(0, 0), shown->image()); };
     box1->onMouse = [this](QMouseEvent& e, MouseKind kind) { box1Mouse(kind, e.position().toPoint()); };
     box1->onKey = [this](QKeyEvent& e) { return box1Key(e); };
+    // The board shows that it has the keys when they brought it there (Tab, or a key on it); a click or "start"
+    // pressed with the mouse changes nothing a mouse player sees.
+    box1->onFocus = [this](bool focused, Qt::FocusReason reason) {
+        const bool shown = focused && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
+        if (shown != m_boardFocusShown || !focused)
+            showBoardFocus(shown);
+    };
     m_board.setScreen(screen.get());
     m_screen = std::move(screen);
     m_keys = std::make_unique<KeyboardPlay>(m_board);
@@ -407,6 +414,22 @@ void TForm1::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintFrame(painter, frameRect(*box1, 10), QColor(255, 255, 0), QColor(255, 128, 0), 3, 10);
+    if (m_boardFocusShown) {
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.drawRect(boardFocusRect().adjusted(0, 0, -1, -1));
+    }
+}
+
+QRect TForm1::boardFocusRect() const
+{
+    const TRect frame = frameRect(*box1, 10);
+    return QRect(frame.Left - 3, frame.Top - 3, frame.Right - frame.Left + 6, frame.Bottom - frame.Top + 6);
+}
+
+void TForm1::showBoardFocus(bool shown)
+{
+    m_boardFocusShown = shown;
+    update(boardFocusRect());
 }
 
 void TForm1::box1Mouse(MouseKind kind, const QPoint& position)
@@ -442,6 +465,8 @@ bool TForm1::box1Key(const QKeyEvent& key)
     case Qt::Key_Escape: action = KeyboardPlay::Key::back; break;
     default: return false;
     }
+    if (!m_boardFocusShown)
+        showBoardFocus(true);
     const bool used = m_keys->key(*game, action);
     // A move made from the keys has been reported by now, and the board described anew; a selection step changes
     // only what is selected.

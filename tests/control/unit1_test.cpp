@@ -29,6 +29,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include "graphics/frame.h"
+
 #include <QAccessible>
 
 #include <set>
@@ -458,6 +460,33 @@ TEST_F(MainWindow, EveryControlHasANameAndTheGameChoicesAreNineRadioButtons)
     EXPECT_TRUE(games->child(2)->state().focused);
     EXPECT_FALSE(games->child(0)->state().checked);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form->box1)->text(QAccessible::Description), "Nim game 3");
+}
+
+// The board shows that it has the keys when a key brought them (Tab), not when a click or "start" did.
+TEST_F(MainWindow, TheBoardsFocusIsVisibleWhenAKeyBroughtIt)
+{
+    const auto dotted = [&] {
+        const QImage window = form->grab().toImage();
+        const TRect frame = frameRect(*form->box1, 10);
+        int ink = 0;
+        for (int x = frame.Left; x < frame.Right; ++x)
+            ink += window.pixelColor(x, frame.Top - 3) != form->palette().color(QPalette::Window);
+        return ink;
+    };
+    EXPECT_EQ(dotted(), 0);
+    chooseGame(0);
+    random->push(0);
+    random->push(0);
+    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), form->box1);
+    EXPECT_EQ(dotted(), 0) << "started with the mouse: nothing new to see";
+    form->stopBtn->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(dotted(), 0);
+    pressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->box1);
+    EXPECT_GT(dotted(), 100);
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(dotted(), 0);
 }
 
 TEST_F(MainWindow, BoardIgnoresTheMouseOutsideThePlayersTurn)
