@@ -45,9 +45,9 @@ QPushButton* makeButton(QWidget* parent, const QString& text, const QRect& geome
     if (flat)
         useFlatButtonStyle(*button);
     button->setFlat(flat);
-    // The flat buttons are pressed with the mouse only and leave the keyboard where it was: "computer move1" is
-    // disabled as soon as the computer has moved, and a focused button that is disabled hands the focus on.
-    button->setFocusPolicy(flat ? Qt::NoFocus : Qt::ClickFocus);
+    // Every button is a tab stop. The flat ones leave the keyboard where it was when clicked: "computer move1" is
+    // disabled as soon as the computer has moved, and the keys must not then drift to another button.
+    button->setFocusPolicy(flat ? Qt::TabFocus : Qt::StrongFocus);
     // A focused button takes Enter as well as Space.
     button->setAutoDefault(true);
     return button;
@@ -232,7 +232,7 @@ void TForm1::createControls()
     namebox->setEditable(true);
     namebox->setInsertPolicy(QComboBox::NoInsert);
     namebox->setCompleter(nullptr);
-    namebox->setFocusPolicy(Qt::ClickFocus);
+    namebox->setFocusPolicy(Qt::StrongFocus);
     namebox->lineEdit()->setMaxLength(10);
     // Pasted text and edits before the first letter cannot bring in what the key filter keeps out.
     const QRegularExpression nameRule(QStringLiteral("([A-Za-z][A-Za-z0-9]{0,9})?"));
@@ -247,16 +247,13 @@ void TForm1::createControls()
     // The file keeps passwords in a form anyone who can read it can turn back.
     passwordEdit->setToolTip(QStringLiteral("The password guards your name in the hall of fame. It is not kept "
                                             "secret: do not use a password you use anywhere else."));
-    passwordEdit->setFocusPolicy(Qt::ClickFocus);
+    passwordEdit->setFocusPolicy(Qt::StrongFocus);
     passwordEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,10}")), passwordEdit));
     passwordEdit->installEventFilter(this);
 
     compstartBtn->setToolTip(QStringLiteral("laat computer 1e zet doen"));
 
-    // "help" and "menu" are the window's tab stops; the boxes and "start" take the focus by a click or by the game.
-    BitBtn1->setFocusPolicy(Qt::StrongFocus);
-    stopBtn->setFocusPolicy(Qt::StrongFocus);
 
     connect(actionBtn, &QPushButton::clicked, this, [this] { controllerEvent(evAction); });
     connect(compstartBtn, &QPushButton::clicked, this, [this] { controllerEvent(evComputerFirst); });
@@ -602,8 +599,9 @@ void TForm1::setMenuControlsEnabled(bool enabled)
 
 void TForm1::setComputerFirstEnabled(bool enabled)
 {
-    if (!enabled)
-        keepFocusOffDisabled(compstartBtn);
+    // The keys that pressed it go on to the board, where the game goes on.
+    if (!enabled && compstartBtn->hasFocus())
+        box1->setFocus(Qt::OtherFocusReason);
     compstartBtn->setEnabled(enabled);
 }
 

@@ -181,27 +181,25 @@ TEST_F(MainWindow, KeyFilterKeepsNamesToLettersAndDigits)
     EXPECT_EQ(form->passwordEdit->text(), "9xY");
 }
 
-// Tab leaves a box for the window's tab stops, "menu", the board, "help" and the game buttons, and types nothing.
-TEST_F(MainWindow, TabMovesBetweenMenuTheBoardHelpAndTheGames)
+// Every control can be reached with Tab, in the window's order, types nothing into the boxes, and Shift+Tab goes
+// back the same way; "computer move1" is skipped while it is disabled.
+TEST_F(MainWindow, TabReachesEveryControlInOrder)
 {
     typeName("ab");
-    pressKey(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->stopBtn);
-    pressKey(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->box1);
-    pressKey(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->BitBtn1);
-    pressKey(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->gameselbtn);
-    pressKey(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->stopBtn);
-    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), form->gameselbtn);
+    const std::vector<QWidget*> chain = {form->passwordEdit, form->galleryBtn, form->actionBtn, form->stopBtn,
+                                         form->box1, form->BitBtn1, form->gameselbtn, form->namebox};
+    for (QWidget* next : chain) {
+        pressKey(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->accessibleName().toStdString();
+    }
     EXPECT_EQ(form->namebox->currentText(), "ab");
-    typePassword("x");
-    pressKey(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->stopBtn);
-    EXPECT_EQ(form->passwordEdit->text(), "x");
+    form->stopBtn->setFocus(Qt::TabFocusReason);
+    for (QWidget* back : {static_cast<QWidget*>(form->actionBtn), static_cast<QWidget*>(form->galleryBtn),
+                          static_cast<QWidget*>(form->passwordEdit)}) {
+        pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), back) << back->accessibleName().toStdString();
+    }
+    EXPECT_EQ(form->passwordEdit->text(), "");
 }
 
 TEST_F(MainWindow, NameNeverStartsWithADigitWhateverTheEdit)
@@ -364,7 +362,7 @@ TEST_F(MainWindow, KeysAfterTheComputersFirstMoveNeverPressMenuByAccident)
         EXPECT_NE(message(), "computer wins");
         runAnimation();
     }
-    for (int tabs = 0; tabs < 4 && QApplication::focusWidget() != form->stopBtn; ++tabs)
+    for (int tabs = 0; tabs < 10 && QApplication::focusWidget() != form->stopBtn; ++tabs)
         QTest::keyClick(keysGoTo(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), form->stopBtn);
     pressKey(Qt::Key_Space);
