@@ -6,14 +6,18 @@
 
 void drawOutline(BoardLayers& layers, const TRect& rect)
 {
-    TXBitmap& scene = layers.sceneLayer;
+    paintOutline(layers.sceneLayer, rect);
+    layers.showSceneRect(rect);
+}
+
+void paintOutline(TXBitmap& scene, const TRect& rect)
+{
     scene.SetPenWidth(3);
     scene.SetPenPriority(0);
     scene.SetPenColor(rgbColor(255, 128, 0));
     scene.SetLineStyle(0);
     scene.Filled = false;
     scene.RoundRect(rect.Left + 2, rect.Top + 2, rect.Right - 3, rect.Bottom - 3, 5);
-    layers.showSceneRect(rect);
 }
 
 void wipeOutline(BoardLayers& layers, const TRect& rect)
