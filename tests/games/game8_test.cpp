@@ -613,6 +613,8 @@ TEST_F(Game8Board, TheKeysOutlineAndThePointersLeaveNothingBehind)
     EXPECT_FALSE(keys.markedRect());
     EXPECT_EQ(screenOffBoard(row), 0);   // no outline left: neither the keys' nor the pointer's
     EXPECT_EQ(screenOffScene(), 0);
+    EXPECT_EQ(game.pendingMask(), 0);
+    EXPECT_EQ(host.cursor, Qt::ArrowCursor);   // as after a click: nothing to press until the pointer moves
 
     // Back on the pointer's can, it is outlined again, and a click takes it.
     host.events.clear();
@@ -622,4 +624,17 @@ TEST_F(Game8Board, TheKeysOutlineAndThePointersLeaveNothingBehind)
     mouse(mouseDown, 301, 210);
     EXPECT_EQ(game.cans(), 0x001F);
     EXPECT_EQ(screenOffBoard(row), 0);
+}
+
+TEST_F(Game8Board, AfterAMoveFromTheKeysThePointerFindsTheBallAgain)
+{
+    game.placeCans(0x0007);
+    mouse(mouseMove, 20, 370);   // on the ball
+    ASSERT_EQ(host.cursor, Qt::PointingHandCursor);
+    game.makePlayerMove(0);
+    EXPECT_EQ(game.cans(), 0x0006);
+    mouse(mouseMove, 21, 370);
+    EXPECT_EQ(host.cursor, Qt::PointingHandCursor);
+    mouse(mouseDown, 21, 370);
+    EXPECT_EQ(game.input(), Input::dragging);
 }
