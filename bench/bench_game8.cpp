@@ -1,5 +1,6 @@
-// Game 9: one tick of the ball's flight and of the computer's move, one ball drag step and one hover step that
-// outlines other cans, against a whole-board copy.
+// Game 9: one tick of the ball's flight and of the computer's move, one ball drag step, one hover step that
+// outlines other cans and one keyboard selection step, against a whole-board copy.
+#include "control/keyboardplay.h"
 #include "games/game8.h"
 #include "support/benchhost.h"
 
@@ -49,6 +50,24 @@ void BM_Game8HoverStep(benchmark::State& state)
     }
 }
 
+// An arrow moves the keyboard's selection to the next can or pair along the full row, right to its end and back:
+// the old outline wiped and the new one drawn, each copied to the screen.
+void BM_Game8KeyboardStep(benchmark::State& state)
+{
+    BenchHost host;
+    Game8 game(host);
+    game.paintGame();
+    game.placeCans(fullRow);
+    KeyboardPlay keys(host.layers);
+    keys.key(game, KeyboardPlay::Key::right);   // shows the selection on the first can
+    const int pieces = int(game.playerMoves().size());
+    int step = 0;
+    for (auto _ : state) {
+        keys.key(game, step < pieces - 1 ? KeyboardPlay::Key::right : KeyboardPlay::Key::left);
+        step = (step + 1) % (2 * (pieces - 1));
+    }
+}
+
 void BM_Game8DragStep(benchmark::State& state)
 {
     BenchHost host;
@@ -70,3 +89,4 @@ BENCHMARK(BM_Game8FlightTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game8ComputerTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game8HoverStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game8DragStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game8KeyboardStep)->Unit(benchmark::kMicrosecond);

@@ -6,14 +6,18 @@
 
 void drawOutline(BoardLayers& layers, const TRect& rect)
 {
-    TXBitmap& scene = layers.sceneLayer;
+    paintOutline(layers.sceneLayer, rect);
+    layers.showSceneRect(rect);
+}
+
+void paintOutline(TXBitmap& scene, const TRect& rect)
+{
     scene.SetPenWidth(3);
     scene.SetPenPriority(0);
     scene.SetPenColor(rgbColor(255, 128, 0));
     scene.SetLineStyle(0);
     scene.Filled = false;
     scene.RoundRect(rect.Left + 2, rect.Top + 2, rect.Right - 3, rect.Bottom - 3, 5);
-    layers.showSceneRect(rect);
 }
 
 void wipeOutline(BoardLayers& layers, const TRect& rect)
@@ -23,8 +27,8 @@ void wipeOutline(BoardLayers& layers, const TRect& rect)
 
 void drawSelection(BoardLayers& layers, const TRect& rect)
 {
-    drawOutline(layers, rect);
     TXBitmap& scene = layers.sceneLayer;
+    paintOutline(scene, rect);
     scene.SetPenWidth(1);
     scene.SetPenColor(rgbColor(0, 0, 128));
     scene.RoundRect(rect.Left + 5, rect.Top + 5, rect.Right - 6, rect.Bottom - 6, 3);

@@ -8,6 +8,8 @@ class BoardLayers;
 
 // An orange rounded outline 3 pixels wide just inside `rect`, shown at once.
 void drawOutline(BoardLayers& layers, const TRect& rect);
+// The same outline on `scene` alone, for a caller that copies its changes to the screen itself.
+void paintOutline(TXBitmap& scene, const TRect& rect);
 // The keyboard's selection: the orange outline with a dark blue line inside it, which shows on orange pieces too.
 void drawSelection(BoardLayers& layers, const TRect& rect);
 // The board as it is under `rect`, shown at once: an outline drawn there is gone.

@@ -159,6 +159,12 @@ void KeyboardPlay::showMark(const std::optional<TRect>& rect)
         drawSelection(m_board, *m_mark);
 }
 
+void KeyboardPlay::redrawMark()
+{
+    if (m_mark)
+        drawSelection(m_board, *m_mark);
+}
+
 std::optional<TRect> KeyboardPlay::markedRect() const
 {
     return m_mark;

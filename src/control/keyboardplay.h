@@ -23,6 +23,8 @@ public:
     // A key on the board while the player is to move; false when it means nothing here (the key goes on).
     // A move made ends the selection; the game has reported it by then.
     bool key(GameModule& game, Key key);
+    // Draws the selection's mark again, over whatever the pointer's own marks drew there.
+    void redrawMark();
     // Drops the selection and every mark it drew, the piece put back (a mouse press, a new game, "menu").
     void clear(GameModule* game);
 

@@ -443,6 +443,9 @@ void TForm1::box1Mouse(MouseKind kind, const QPoint& position)
     }
     m_mouse = MouseRecord{kind, position.x(), position.y()};
     game->mouseEvent(m_mouse);
+    // The pointer's own marks (game 9's outlined cans) may have drawn over the keyboard's; it shows on top again.
+    if (kind == mouseMove && m_keys->step() != KeyboardPlay::Step::none)
+        m_keys->redrawMark();
 }
 
 bool TForm1::box1Key(const QKeyEvent& key)

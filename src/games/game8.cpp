@@ -2,9 +2,13 @@
 #include "games/game8.h"
 
 #include "control/boardlayers.h"
+#include "control/boardmarks.h"
 #include "games/shared/grid.h"
 
+#include <QStringList>
+
 #include <algorithm>
+#include <bit>
 
 using game8rules::placeCount;
 
@@ -26,11 +30,24 @@ Game8::Cans canBit(int i)
     return i >= 0 && i < placeCount ? Game8::Cans(1u << i) : Game8::Cans(0);
 }
 
+// Cans are counted from 1 at the left, as a person counts the places: "can 5", "cans 5 and 6".
+QString cansInWords(Game8::Cans cans)
+{
+    const int first = std::countr_zero(cans) + 1;
+    return std::popcount(cans) == 1 ? QStringLiteral("can %1").arg(first)
+                                    : QStringLiteral("cans %1 and %2").arg(first).arg(first + 1);
+}
+
 } // namespace
 
 TRect Game8::canRect(int i)
 {
     return {place * i, rowTop, place * i + place, rowBottom};
+}
+
+TRect Game8::cansRect(Cans cans)
+{
+    return RectUnion(canRect(std::countr_zero(cans)), canRect(int(std::bit_width(cans)) - 1));
 }
 
 Game8::Cans Game8::hoverCans(Cans cans, Cans previous, int x, int y)
@@ -88,20 +105,14 @@ void Game8::removePending()
 void Game8::outlineCans(Cans selected, Cans changed)
 {
     BoardLayers& layers = m_host.board();
-    TXBitmap& scene = layers.sceneLayer;
-    scene.SetPenWidth(3);
-    scene.SetPenPriority(0);
-    scene.SetPenColor(rgbColor(255, 128, 0));
-    scene.SetLineStyle(0);
-    scene.Filled = false;
     for (int i = 0; i < placeCount; ++i) {
         if (!hasCan(changed, i))
             continue;
         const TRect r = canRect(i);
         if (hasCan(selected, i))
-            scene.RoundRect(r.Left + 2, rowTop + 2, r.Left + 37, rowBottom - 3, 5);
+            paintOutline(layers.sceneLayer, r);   // the keyboard's selection looks the same
         else
-            CopyRect(scene, layers.boardLayer, r);   // wipes an old outline
+            CopyRect(layers.sceneLayer, layers.boardLayer, r);   // wipes an old outline
         layers.addDirtyRect(r);
         if (!hasCan(changed, i + 1))
             layers.flushToScreen();
@@ -300,10 +311,7 @@ void Game8::mouseEvent(const MouseRecord& mouse)
         break;
     case mouseDown:
         if (m_input == Input::idle && m_pendingMask != 0) {
-            removePending();
-            m_host.setBoardCursor(Qt::ArrowCursor);
-            m_pendingMask = 0;
-            m_host.controllerEvent(evPlayerMoved);
+            takeCans(m_pendingMask);
         } else if (m_input == Input::overBall) {
             m_input = Input::dragging;
             m_grabX = x - m_ballRect.Left;
@@ -314,6 +322,78 @@ void Game8::mouseEvent(const MouseRecord& mouse)
         release();
         break;
     }
+}
+
+void Game8::takeCans(Cans cans)
+{
+    // The keys may take other cans than the pointer is over: its outline goes with the move, as a click's does.
+    if (const Cans hovered = Cans(m_pendingMask & ~cans))
+        outlineCans(0, hovered);
+    m_pendingMask = cans;
+    removePending();
+    m_host.setBoardCursor(Qt::ArrowCursor);
+    m_pendingMask = 0;
+    // Pointed at afresh, the ball shows the hand again.
+    m_input = Input::idle;
+    m_ballHover = false;
+    m_host.controllerEvent(evPlayerMoved);
+}
+
+std::vector<Game8::Cans> Game8::openMoves() const
+{
+    // A held or thrown ball is a move under way.
+    if (m_input == Input::dragging || m_input == Input::offTrack || m_input == Input::thrown)
+        return {};
+    return game8rules::legalMoves(m_canMask);
+}
+
+std::vector<BoardMove> Game8::playerMoves() const
+{
+    std::vector<BoardMove> moves;
+    for (const Cans cans : openMoves()) {
+        BoardMove move;
+        move.piece = cansRect(cans);
+        move.leavesGood = game8rules::isGood(game8rules::apply(m_canMask, cans));
+        move.pieceWords = cansInWords(cans);
+        move.words = QStringLiteral("remove %1").arg(move.pieceWords);
+        moves.push_back(move);
+    }
+    return moves;
+}
+
+void Game8::makePlayerMove(int index)
+{
+    const std::vector<Cans> moves = openMoves();
+    if (index >= 0 && index < int(moves.size()))
+        takeCans(moves[std::size_t(index)]);
+}
+
+QString Game8::positionInWords() const
+{
+    // Runs of three or more read as a range: "cans 1, 2, 4 to 7, 10".
+    QStringList parts;
+    for (int i = 0; i < placeCount;) {
+        if (!hasCan(m_canMask, i)) {
+            ++i;
+            continue;
+        }
+        int end = i;
+        while (hasCan(m_canMask, end + 1)) ++end;
+        if (end - i >= 2)
+            parts << QStringLiteral("%1 to %2").arg(i + 1).arg(end + 1);
+        else
+            for (int k = i; k <= end; ++k) parts << QString::number(k + 1);
+        i = end + 1;
+    }
+    if (parts.isEmpty())
+        return QStringLiteral("no cans");
+    const QString noun = std::popcount(m_canMask) == 1 ? QStringLiteral("can") : QStringLiteral("cans");
+    return noun + QLatin1Char(' ') + parts.join(QStringLiteral(", "));
+}
+
+QString Game8::computerMoveInWords() const
+{
+    return m_computerMask ? QStringLiteral("the computer removes %1").arg(cansInWords(m_computerMask)) : QString();
 }
 
 void Game8::wrongMoveReset()

@@ -34,7 +34,18 @@ public:
     void timerTick() override;
     void wrongMoveReset() override;
 
+    // The moves of the keyboard, which removes as a click does: none while the ball is held or in the air.
+    std::vector<BoardMove> playerMoves() const override;
+    void makePlayerMove(int index) override;
+    // A removal takes nothing up.
+    void liftPiece(int) override {}
+    void putBackPiece() override {}
+    QString positionInWords() const override;
+    QString computerMoveInWords() const override;
+
     static TRect canRect(int place);
+    // The rectangle of one can or of two neighbours together.
+    static TRect cansRect(Cans cans);
     // The can or pair the pointer selects at (x, y), given the previous selection; 0 for none or a missing can.
     static Cans hoverCans(Cans cans, Cans previous, int x, int y);
     // The cans a ball standing with its left edge at `left` hits, among those present.
@@ -52,6 +63,9 @@ private:
     void eraseCan(int place);
     void drawCan(int place);
     void removePending();
+    // A click's removal, made with the pointer or the keys: the cans go at once, then the report.
+    void takeCans(Cans cans);
+    std::vector<Cans> openMoves() const;
     // Outlines the selected cans among the `changed` places and wipes the outline off the others there; each run of
     // neighbouring changed places goes to the screen as one rectangle.
     void outlineCans(Cans selected, Cans changed);

@@ -50,16 +50,22 @@ bool isLegal(Cans cans, Cans removed)
     return false;
 }
 
-Cans computerChoice(Cans cans, RandomSource& random)
+std::vector<Cans> legalMoves(Cans cans)
 {
-    const bool good = isGood(cans);
-    Cans moves[moveCount];
-    int count = 0;
+    std::vector<Cans> moves;
     for (int j = 0; j < moveCount; ++j) {
         const Cans move = candidateMove(j);
-        if ((cans & move) == move && (good || isGood(apply(cans, move)))) moves[count++] = move;
+        if ((cans & move) == move) moves.push_back(move);
     }
-    return count == 0 ? Cans{0} : moves[random.uniform(count)];
+    return moves;
+}
+
+Cans computerChoice(Cans cans, RandomSource& random)
+{
+    std::vector<Cans> moves = legalMoves(cans);
+    if (!isGood(cans))
+        std::erase_if(moves, [cans](Cans move) { return !isGood(apply(cans, move)); });
+    return moves.empty() ? Cans{0} : moves[std::size_t(random.uniform(int(moves.size())))];
 }
 
 Cans apply(Cans cans, Cans removed)

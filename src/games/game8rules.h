@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class RandomSource;
 
@@ -37,6 +38,8 @@ int value(Cans cans);
 bool isGood(Cans cans);
 // One can or two adjacent cans, all present.
 bool isLegal(Cans cans, Cans removed);
+// Every legal move in candidate order: the single cans left to right, then the pairs left to right.
+std::vector<Cans> legalMoves(Cans cans);
 // The cans the computer removes: from a wrong position a random one of the moves to a good position,
 // from a good one any random legal move; both in candidate order. Nothing (0) when no can is left.
 Cans computerChoice(Cans cans, RandomSource& random);

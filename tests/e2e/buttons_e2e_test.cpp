@@ -69,14 +69,14 @@ TEST(ButtonsE2E, EnterAfterTheNameStartsTheGame)
     EXPECT_TRUE(s.waitForMessage("move or let computer do 1st move", blue));
 }
 
-TEST(ButtonsE2E, TabLeavesTheNameBoxForMenuAndHelp)
+TEST(ButtonsE2E, TabLeavesTheNameBoxAndReachesHelp)
 {
     Session s;
     s.click(namebox);
     s.type("ab");
     ASSERT_TRUE(s.otherWindow().isNull());
-    s.key("Tab");   // to "menu"
-    s.key("Tab");   // to "help"
+    // The password box, "hall of fame", "start", "menu", the board, "help" ("computer move1" is disabled).
+    for (int tab = 0; tab < 6; ++tab) s.key("Tab");
     s.key("Return");
     EXPECT_TRUE(s.waitFor("the help window", [&] { return !s.otherWindow().isNull(); }));
 }

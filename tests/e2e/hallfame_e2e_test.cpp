@@ -133,12 +133,18 @@ TEST(HallOfFameE2E, KeysAfterTheComputersFirstMoveLeaveTheGameGoingOn)
     ASSERT_TRUE(s.waitForMessage("move or let computer do 1st move", blue));
     s.click(compstartBtn);
     ASSERT_TRUE(s.waitForMessage("please move ... ", blue));
+    const auto before = heightsShown(s);
+    // The keys are the board's ("start" gave it them, the click on "computer move1" left them there): Space shows
+    // a selection, Enter takes its block, and the computer answers; "menu" would have ended the game instead.
     s.key("space");
     s.key("Return");
     s.key("KP_Enter");
-    // The game goes on: a move of the player's is answered.
+    ASSERT_TRUE(s.waitFor("the computer's answer", [&] {
+        const auto now = heightsShown(s);
+        return now[0] + now[1] <= before[0] + before[1] - 2 && s.showsMessage("please move ... ", blue);
+    }));
+    // The game goes on with the mouse as well: a move of the player's is answered.
     auto heights = heightsShown(s);
-    ASSERT_NE(heights[0] + heights[1], 0);
     takeBlocks(s, heights[0] > heights[1] ? 1 : 2, 1);
     EXPECT_TRUE(s.waitForMessage("computer wins", magenta));
 }

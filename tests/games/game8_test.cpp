@@ -1,10 +1,13 @@
 // Game 9's board: the menu picture, start rows, hovering and clicking cans, dragging and throwing the ball, both
-// animations tick by tick, and what a new game clears.
+// animations tick by tick, what a new game clears, and its moves as data for the keyboard.
+#include "control/keyboardplay.h"
 #include "games/game8.h"
 #include "support/boardrig.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <vector>
 
 namespace {
@@ -424,4 +427,224 @@ TEST_F(Game8Board, NewGameEndsAFlightCutShortAndEveryInputState)
     // The hover of the old position is gone too: a press right away removes nothing.
     mouse(mouseDown, 60, 200);
     EXPECT_TRUE(host.events.empty());
+}
+
+// Every legal move is listed once, as the rectangle of the cans it takes, and marked good exactly when the rules
+// call the row it leaves good; nothing is listed while the ball is on its way. The rules list every row's moves
+// (their tests prove it); the board turns them into rectangles here for every row of the left and of the right
+// half (both ends of the row with every pattern of neighbours up to eight long) and every start row.
+TEST_F(Game8Board, TheListedMovesAreTheLegalMovesOfEveryRow)
+{
+    std::vector<Cans> rows;
+    for (unsigned half = 0; half < 256; ++half) {
+        rows.push_back(Cans(half));
+        rows.push_back(Cans(half << 8));
+    }
+    for (const auto& level : game8rules::startMasks) rows.insert(rows.end(), level.begin(), level.end());
+    for (const Cans cans : rows) {
+        const unsigned mask = cans;
+        game.placeCans(cans);
+        const std::vector<BoardMove> moves = game.playerMoves();
+        ASSERT_EQ(moves.size(), game8rules::legalMoves(cans).size()) << mask;
+        std::set<Cans> seen;
+        for (const BoardMove& m : moves) {
+            ASSERT_FALSE(m.target) << mask;
+            ASSERT_EQ(m.piece.Top, 180);
+            ASSERT_EQ(m.piece.Bottom, 240);
+            ASSERT_EQ(m.piece.Left % 40, 0);
+            const int width = (m.piece.Right - m.piece.Left) / 40;
+            ASSERT_TRUE(width == 1 || width == 2) << mask;
+            const Cans taken = Cans(((1u << width) - 1) << (m.piece.Left / 40));
+            ASSERT_TRUE(game8rules::isLegal(cans, taken)) << mask << " takes " << taken;
+            ASSERT_TRUE(seen.insert(taken).second) << mask << " lists " << taken << " twice";
+            ASSERT_EQ(m.leavesGood, game8rules::isGood(game8rules::apply(cans, taken))) << mask << " takes " << taken;
+        }
+    }
+    game.placeCans(0x0007);
+    dragBallTo(100);
+    EXPECT_TRUE(game.playerMoves().empty());   // held
+    mouse(mouseUp, 100, 370);
+    EXPECT_TRUE(game.playerMoves().empty());   // in the air
+    game.makePlayerMove(0);
+    EXPECT_EQ(game.cans(), 0x0007);
+    EXPECT_TRUE(host.events.empty());
+}
+
+// The keys take what a click on the same can, or on the gap between the same pair, takes: the same cans gone, the
+// same pixels on the screen and in the scene, the same report and cursor. Taking up and putting back change nothing.
+TEST_F(Game8Board, AMoveThroughTheSeamEndsAsTheSameClickDoes)
+{
+    struct Case {
+        Cans cans;
+        int x;          // the click, in the middle of the row's height
+        const char* words;
+        Cans left;
+    };
+    const Case cases[] = {
+        {0x00F0, 220, "remove can 6", 0x00D0},
+        {0x00F0, 239, "remove cans 6 and 7", 0x0090},
+        {0x00F0, 201, "remove cans 5 and 6", 0x00C0},   // the gap seen from its right-hand can
+        {0xC000, 620, "remove can 16", 0x4000},
+        {0x0100, 340, "remove can 9", 0x0000},          // the last can
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        FakeHost clickHost;
+        Game8 clicked{clickHost};
+        clicked.paintGame();
+        clicked.placeCans(c.cans);
+        clicked.mouseEvent({mouseMove, c.x, 210});
+        clicked.mouseEvent({mouseDown, c.x, 210});
+        clicked.mouseEvent({mouseUp, c.x, 210});
+
+        game.placeCans(c.cans);
+        host.events.clear();
+        const std::vector<BoardMove> moves = game.playerMoves();
+        const auto move = std::find_if(moves.begin(), moves.end(), [&](const BoardMove& m) { return m.words == c.words; });
+        ASSERT_NE(move, moves.end());
+        const QImage before = host.screen.image().copy();
+        areas.clear();
+        game.liftPiece(int(move - moves.begin()));
+        game.putBackPiece();
+        EXPECT_TRUE(areas.empty());
+        EXPECT_EQ(host.screen.image(), before);
+        game.makePlayerMove(int(move - moves.begin()));
+
+        EXPECT_EQ(game.cans(), c.left);
+        EXPECT_EQ(clicked.cans(), c.left);
+        EXPECT_EQ(host.events, clickHost.events);
+        EXPECT_EQ(host.events, std::vector<int>{evPlayerMoved});
+        EXPECT_EQ(host.cursor, clickHost.cursor);
+        EXPECT_EQ(game.pendingMask(), clicked.pendingMask());
+        EXPECT_EQ(game.input(), clicked.input());
+        EXPECT_EQ(game.isFinal(), clicked.isFinal());
+        EXPECT_EQ(host.screen.image(), clickHost.screen.image());
+        EXPECT_EQ(host.layers.sceneLayer.image(), clickHost.layers.sceneLayer.image());
+    }
+}
+
+TEST_F(Game8Board, PositionMovesAndTheComputersMoveInWords)
+{
+    struct Row {
+        Cans cans;
+        const char* words;
+    };
+    const Row rows[] = {
+        {0x027B, "cans 1, 2, 4 to 7, 10"}, {0x0100, "can 9"},   {0xFFFF, "cans 1 to 16"},
+        {0x8001, "cans 1, 16"},            {0x0000, "no cans"}, {0x0E00, "cans 10 to 12"},
+    };
+    for (const Row& r : rows) {
+        game.placeCans(r.cans);
+        EXPECT_EQ(game.positionInWords(), r.words);
+    }
+    game.placeCans(0x0003);
+    std::vector<QString> pieces, words;
+    for (const BoardMove& m : game.playerMoves()) {
+        pieces.push_back(m.pieceWords);
+        words.push_back(m.words);
+    }
+    EXPECT_EQ(pieces, (std::vector<QString>{"can 1", "can 2", "cans 1 and 2"}));
+    EXPECT_EQ(words, (std::vector<QString>{"remove can 1", "remove can 2", "remove cans 1 and 2"}));
+
+    struct Answer {
+        Cans cans;
+        std::vector<int> script;
+        const char* words;
+    };
+    const Answer answers[] = {
+        {0x0007, {0}, "the computer removes can 2"},
+        {0xFFFF, {2}, "the computer removes cans 8 and 9"},
+    };
+    for (const Answer& a : answers) {
+        game.placeCans(a.cans);
+        host.scripted = ScriptedRandom(a.script);
+        game.computerMove();
+        host.runTimer(game);
+        EXPECT_EQ(game.computerMoveInWords(), a.words);
+    }
+}
+
+// The keys' selection and the pointer's outline the same cans alike, and each wipes what it drew: at every step the
+// row differs from the board only inside the keys' mark and the pointer's cans, and after the move nowhere.
+TEST_F(Game8Board, TheKeysOutlineAndThePointersLeaveNothingBehind)
+{
+    game.placeCans(0x00FF);   // places 0..7
+    KeyboardPlay keys{host.layers};
+    const TRect row{0, 180, 641, 241};
+    const auto strayPixels = [&] {
+        int stray = 0;
+        const std::optional<TRect> mark = keys.markedRect();
+        for (int y = row.Top; y < row.Bottom; ++y)
+            for (int x = row.Left; x < row.Right; ++x) {
+                const bool marked = mark && x >= mark->Left && x < mark->Right && y >= mark->Top && y < mark->Bottom;
+                const bool pointed = y >= 180 && y < 240 && x < 640 && (game.pendingMask() >> (x / 40) & 1) != 0;
+                stray += !marked && !pointed &&
+                         screenPixel(x, y) != (host.layers.boardLayer.image().pixel(x, y) & 0xFFFFFFu);
+            }
+        return stray;
+    };
+    const auto keyTo = [&](const TRect& where) {
+        for (int k = 0; k < 32 && keys.markedRect() != where; ++k) keys.key(game, KeyboardPlay::Key::right);
+        ASSERT_EQ(keys.markedRect(), where);
+    };
+
+    mouse(mouseMove, 220, 210);   // the pointer on can 6
+    const QImage pointed = host.screen.image().copy(200, 180, 40, 60);
+    keys.key(game, KeyboardPlay::Key::right);
+    EXPECT_EQ(keys.markedRect(), Game8::canRect(0));   // the first key shows the first move
+    // The keys' outline of a can is the pointer's, pixel for pixel, with the keys' dark blue line inside it.
+    const QImage keyed = host.screen.image().copy(0, 180, 40, 60);
+    int navy = 0, other = 0;
+    for (int y = 0; y < keyed.height(); ++y)
+        for (int x = 0; x < keyed.width(); ++x) {
+            if ((keyed.pixel(x, y) & 0xFFFFFFu) == 0x000080u)
+                ++navy;
+            else
+                other += keyed.pixel(x, y) != pointed.pixel(x, y);
+        }
+    EXPECT_GT(navy, 0);
+    EXPECT_EQ(other, 0);
+    EXPECT_TRUE(outlined(5));
+    EXPECT_EQ(strayPixels(), 0);
+
+    keyTo(Game8::canRect(5));       // onto the pointer's can
+    EXPECT_EQ(strayPixels(), 0);
+    keyTo(Game8::cansRect(0x0060)); // on, over the pair of it and its neighbour
+    EXPECT_EQ(strayPixels(), 0);
+    mouse(mouseMove, 260, 210);     // the pointer to the neighbour, then off the row
+    EXPECT_EQ(strayPixels(), 0);
+    mouse(mouseMove, 260, 100);
+    EXPECT_EQ(strayPixels(), 0);
+    mouse(mouseMove, 300, 210);     // on can 8, while the keys take cans 6 and 7
+    ASSERT_EQ(game.pendingMask(), 0x0080);
+    keys.key(game, KeyboardPlay::Key::take);
+    EXPECT_EQ(game.cans(), 0x009F);
+    EXPECT_EQ(host.events, std::vector<int>{evPlayerMoved});
+    EXPECT_FALSE(keys.markedRect());
+    EXPECT_EQ(screenOffBoard(row), 0);   // no outline left: neither the keys' nor the pointer's
+    EXPECT_EQ(screenOffScene(), 0);
+    EXPECT_EQ(game.pendingMask(), 0);
+    EXPECT_EQ(host.cursor, Qt::ArrowCursor);   // as after a click: nothing to press until the pointer moves
+
+    // Back on the pointer's can, it is outlined again, and a click takes it.
+    host.events.clear();
+    mouse(mouseMove, 301, 210);
+    EXPECT_TRUE(outlined(7));
+    EXPECT_EQ(host.cursor, Qt::PointingHandCursor);
+    mouse(mouseDown, 301, 210);
+    EXPECT_EQ(game.cans(), 0x001F);
+    EXPECT_EQ(screenOffBoard(row), 0);
+}
+
+TEST_F(Game8Board, AfterAMoveFromTheKeysThePointerFindsTheBallAgain)
+{
+    game.placeCans(0x0007);
+    mouse(mouseMove, 20, 370);   // on the ball
+    ASSERT_EQ(host.cursor, Qt::PointingHandCursor);
+    game.makePlayerMove(0);
+    EXPECT_EQ(game.cans(), 0x0006);
+    mouse(mouseMove, 21, 370);
+    EXPECT_EQ(host.cursor, Qt::PointingHandCursor);
+    mouse(mouseDown, 21, 370);
+    EXPECT_EQ(game.input(), Input::dragging);
 }

@@ -89,6 +89,7 @@ TEST(Game8Rules, PositionsOfNote)
         EXPECT_EQ(computerChoice(c.cans, random), c.removed);
         EXPECT_EQ(random.ranges, c.ranges);
     }
+    EXPECT_EQ(legalMoves(0x0C03), (std::vector<Cans>{0x0001, 0x0002, 0x0400, 0x0800, 0x0003, 0x0C00}));   // candidate order
     EXPECT_TRUE(isFinal(apply(0x0100, 0x0100)));
     ScriptedRandom random;
     EXPECT_EQ(computerChoice(0, random), 0);
@@ -115,6 +116,9 @@ TEST(Game8Rules, PlaysPerfectlyOnEveryRow)
         ASSERT_EQ(value(cans), g) << mask;
         ASSERT_EQ(isGood(cans), g == 0) << mask;
         ASSERT_EQ(isFinal(cans), moves.empty()) << mask;
+        const std::vector<Cans> listed = legalMoves(cans);
+        ASSERT_EQ(listed.size(), moves.size()) << mask;
+        ASSERT_EQ(std::set<unsigned>(listed.begin(), listed.end()), moves) << mask;
         for (int j = 0; j < moveCount; ++j)
             ASSERT_EQ(isLegal(cans, candidateMove(j)), moves.contains(candidateMove(j))) << mask << " move " << j;
         if (moves.empty()) continue;
