@@ -114,6 +114,21 @@ TYPED_TEST(SquareCoinMoves, AMoveThroughTheSeamEndsAsTheSameDragDoes)
     }
 }
 
+// The pointer resting on the coin shows the hand; a move from the keys leaves the arrow, as a drag does.
+TYPED_TEST(SquareCoinMoves, AMoveFromTheKeysUnderTheRestingPointerLeavesTheArrow)
+{
+    this->placeCoin({8, 6});
+    this->mouse(mouseMove, 340, 220);
+    ASSERT_EQ(this->host.cursor, Qt::PointingHandCursor);
+    this->game.liftPiece(0);
+    this->game.makePlayerMove(0);
+    EXPECT_EQ(this->host.cursor, Qt::ArrowCursor);
+    this->mouse(mouseMove, 340, 221);   // over the empty square
+    EXPECT_EQ(this->host.cursor, Qt::ArrowCursor);
+    this->mouse(mouseMove, 300, 220);   // onto the coin on its new square
+    EXPECT_EQ(this->host.cursor, Qt::PointingHandCursor);
+}
+
 // Taken up, the coin stands over its target with the lift mark on its square, as a drag shows it; put back, the
 // board is as before, pixel for pixel, and nothing is reported.
 TYPED_TEST(SquareCoinMoves, TakenUpTheCoinStandsOverItsTargetAndPutBackLeavesNoTrace)
