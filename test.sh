@@ -4,8 +4,9 @@
 set -euo pipefail
 NIM_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$NIM_ROOT/scripts/setup.sh"
-# Qt's GTK 3 theme, only for the suite: an end-to-end test starts the program as GNOME does in light and dark mode.
-nim_install_packages qt6-gtk-platformtheme
+# Only for the suite: Qt's GTK 3 theme (the program started as GNOME does in light and dark mode) and the AT-SPI
+# reader a screen reader uses (the board read over the accessibility bus).
+nim_install_packages qt6-gtk-platformtheme python3-pyatspi at-spi2-core dbus
 if [ "${NIM_SANITIZE:-0}" = 1 ]; then
     dir="$NIM_ROOT/build-sanitize"
     nim_build "$dir" -DNIM_SANITIZE=ON -DNIM_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -20,3 +20,13 @@ void wipeOutline(BoardLayers& layers, const TRect& rect)
 {
     layers.copyToScreen(rect);
 }
+
+void drawSelection(BoardLayers& layers, const TRect& rect)
+{
+    drawOutline(layers, rect);
+    TXBitmap& scene = layers.sceneLayer;
+    scene.SetPenWidth(1);
+    scene.SetPenColor(rgbColor(0, 0, 128));
+    scene.RoundRect(rect.Left + 5, rect.Top + 5, rect.Right - 6, rect.Bottom - 6, 3);
+    layers.showSceneRect(rect);
+}

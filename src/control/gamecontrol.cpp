@@ -239,6 +239,7 @@ void GameControl::controllerEvent(ControllerEvent code)
         break;
     case evGameSelected:
         showGame();
+        m_view.boardChanged();
         if (m_nameAccepted)
             showMessage(0, QStringLiteral(" "));
         break;

@@ -156,7 +156,7 @@ void KeyboardPlay::showMark(const std::optional<TRect>& rect)
         wipeOutline(m_board, *m_mark);
     m_mark = rect;
     if (m_mark)
-        drawOutline(m_board, *m_mark);
+        drawSelection(m_board, *m_mark);
 }
 
 std::optional<TRect> KeyboardPlay::markedRect() const

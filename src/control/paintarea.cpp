@@ -1,6 +1,7 @@
 // A plain widget whose picture comes from its owner's paint handler (the framework's paint box).
 #include "control/paintarea.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,4 +35,16 @@ void PaintArea::keyPressEvent(QKeyEvent* event)
         event->accept();
     else
         QWidget::keyPressEvent(event);
+}
+
+void PaintArea::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (onFocus) onFocus(true, event->reason());
+}
+
+void PaintArea::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    if (onFocus) onFocus(false, event->reason());
 }

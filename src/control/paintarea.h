@@ -16,6 +16,8 @@ public:
     std::function<void(QMouseEvent&, MouseKind kind)> onMouse;
     // A key while the area has the focus; false lets it go on to the window.
     std::function<bool(QKeyEvent&)> onKey;
+    // The area took or lost the keyboard, and why.
+    std::function<void(bool focused, Qt::FocusReason reason)> onFocus;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -23,4 +25,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };

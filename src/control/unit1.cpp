@@ -45,9 +45,9 @@ QPushButton* makeButton(QWidget* parent, const QString& text, const QRect& geome
     if (flat)
         useFlatButtonStyle(*button);
     button->setFlat(flat);
-    // The flat buttons are pressed with the mouse only and leave the keyboard where it was: "computer move1" is
-    // disabled as soon as the computer has moved, and a focused button that is disabled hands the focus on.
-    button->setFocusPolicy(flat ? Qt::NoFocus : Qt::ClickFocus);
+    // Every button is a tab stop. The flat ones leave the keyboard where it was when clicked: "computer move1" is
+    // disabled as soon as the computer has moved, and the keys must not then drift to another button.
+    button->setFocusPolicy(flat ? Qt::TabFocus : Qt::StrongFocus);
     // A focused button takes Enter as well as Space.
     button->setAutoDefault(true);
     return button;
@@ -137,7 +137,12 @@ TForm1::TForm1(MainWindowSetup setup)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The controls outlive this object's members: a game button that loses the keys as the window goes must not
+    // paint its digit with faces that are gone.
+    gameselbtn->onBtnPaint = {};
+}
 
 void TForm1::createControls()
 {
@@ -202,6 +207,15 @@ void TForm1::createControls()
     gameselbtn->onBtnPaint = [this](TVekArrayBtn& sender, QPainter& canvas, std::uint8_t nr, TBtnStatus status) {
         gameselbtnBtnPaint(sender, canvas, nr, status);
     };
+    gameselbtn->btnName = [](std::uint8_t nr) { return QStringLiteral("Nim game %1").arg(nr + 1); };
+    gameselbtn->setAccessibleName(QStringLiteral("Nim games"));
+    largemsgbox->setAccessibleName(QStringLiteral("game text"));
+    directionbox->setAccessibleName(QStringLiteral("directions"));
+    scoreBox->setAccessibleName(QStringLiteral("levels"));
+    smallmsgbox->setAccessibleName(QStringLiteral("message"));
+    totalscore->setAccessibleName(QStringLiteral("totalscore"));
+    namebox->setAccessibleName(QStringLiteral("name"));
+    passwordEdit->setAccessibleName(QStringLiteral("password (option)"));
     gameselbtn->onBtnChange = [this](TVekArrayBtn&, std::uint8_t nr, TBtnStatus status, Qt::MouseButton) {
         if (status != stDown || nr >= gameCount)
             return;
@@ -218,7 +232,7 @@ void TForm1::createControls()
     namebox->setEditable(true);
     namebox->setInsertPolicy(QComboBox::NoInsert);
     namebox->setCompleter(nullptr);
-    namebox->setFocusPolicy(Qt::ClickFocus);
+    namebox->setFocusPolicy(Qt::StrongFocus);
     namebox->lineEdit()->setMaxLength(10);
     // Pasted text and edits before the first letter cannot bring in what the key filter keeps out.
     const QRegularExpression nameRule(QStringLiteral("([A-Za-z][A-Za-z0-9]{0,9})?"));
@@ -233,16 +247,13 @@ void TForm1::createControls()
     // The file keeps passwords in a form anyone who can read it can turn back.
     passwordEdit->setToolTip(QStringLiteral("The password guards your name in the hall of fame. It is not kept "
                                             "secret: do not use a password you use anywhere else."));
-    passwordEdit->setFocusPolicy(Qt::ClickFocus);
+    passwordEdit->setFocusPolicy(Qt::StrongFocus);
     passwordEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,10}")), passwordEdit));
     passwordEdit->installEventFilter(this);
 
     compstartBtn->setToolTip(QStringLiteral("laat computer 1e zet doen"));
 
-    // "help" and "menu" are the window's tab stops; the boxes and "start" take the focus by a click or by the game.
-    BitBtn1->setFocusPolicy(Qt::StrongFocus);
-    stopBtn->setFocusPolicy(Qt::StrongFocus);
 
     connect(actionBtn, &QPushButton::clicked, this, [this] { controllerEvent(evAction); });
     connect(compstartBtn, &QPushButton::clicked, this, [this] { controllerEvent(evComputerFirst); });
@@ -265,6 +276,13 @@ void TForm1::FormCreate()
     box1->onPaint = [this, shown](QPainter& p) { p.drawImage(QPoint(0, 0), shown->image()); };
     box1->onMouse = [this](QMouseEvent& e, MouseKind kind) { box1Mouse(kind, e.position().toPoint()); };
     box1->onKey = [this](QKeyEvent& e) { return box1Key(e); };
+    // The board shows that it has the keys when they brought it there (Tab, or a key on it); a click or "start"
+    // pressed with the mouse changes nothing a mouse player sees.
+    box1->onFocus = [this](bool focused, Qt::FocusReason reason) {
+        const bool shown = focused && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
+        if (shown != m_boardFocusShown || !focused)
+            showBoardFocus(shown);
+    };
     m_board.setScreen(screen.get());
     m_screen = std::move(screen);
     m_keys = std::make_unique<KeyboardPlay>(m_board);
@@ -393,6 +411,22 @@ void TForm1::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintFrame(painter, frameRect(*box1, 10), QColor(255, 255, 0), QColor(255, 128, 0), 3, 10);
+    if (m_boardFocusShown) {
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.drawRect(boardFocusRect().adjusted(0, 0, -1, -1));
+    }
+}
+
+QRect TForm1::boardFocusRect() const
+{
+    const TRect frame = frameRect(*box1, 10);
+    return QRect(frame.Left - 3, frame.Top - 3, frame.Right - frame.Left + 6, frame.Bottom - frame.Top + 6);
+}
+
+void TForm1::showBoardFocus(bool shown)
+{
+    m_boardFocusShown = shown;
+    update(boardFocusRect());
 }
 
 void TForm1::box1Mouse(MouseKind kind, const QPoint& position)
@@ -428,6 +462,8 @@ bool TForm1::box1Key(const QKeyEvent& key)
     case Qt::Key_Escape: action = KeyboardPlay::Key::back; break;
     default: return false;
     }
+    if (!m_boardFocusShown)
+        showBoardFocus(true);
     const bool used = m_keys->key(*game, action);
     // A move made from the keys has been reported by now, and the board described anew; a selection step changes
     // only what is selected.
@@ -563,8 +599,9 @@ void TForm1::setMenuControlsEnabled(bool enabled)
 
 void TForm1::setComputerFirstEnabled(bool enabled)
 {
-    if (!enabled)
-        keepFocusOffDisabled(compstartBtn);
+    // The keys that pressed it go on to the board, where the game goes on.
+    if (!enabled && compstartBtn->hasFocus())
+        box1->setFocus(Qt::OtherFocusReason);
     compstartBtn->setEnabled(enabled);
 }
 
@@ -631,6 +668,10 @@ void TForm1::showGameText(int)
 
 void TForm1::repaintScores()
 {
+    QStringList levels;
+    for (int g = 0; g < gameCount; ++g)
+        levels << QStringLiteral("game %1 level %2").arg(g + 1).arg(m_control->gameLevel(g));
+    scoreBox->setAccessibleDescription(levels.join(QStringLiteral(", ")));
     totalscore->setText(QString::number(m_control->totalScore()));
     scoreBox->update();
 }

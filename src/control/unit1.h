@@ -117,6 +117,9 @@ private:
     void reportError(const QString& text);
     void saveScores(bool closing);
     bool box1Key(const QKeyEvent& key);
+    // A dotted line round the board's frame while the board has the keys and a key brought them there.
+    QRect boardFocusRect() const;
+    void showBoardFocus(bool shown);
     // Takes the keyboard focus off `control` before it is disabled, so that Qt does not hand it to the next tab
     // stop ("menu", where a stray Space would end the game).
     void keepFocusOffDisabled(QWidget* control);
@@ -134,7 +137,8 @@ private:
     GameSet m_games;
     MouseRecord m_mouse;
     std::unique_ptr<KeyboardPlay> m_keys;
-    PlayState m_describedState = stStartup;   // the play state the board's description last told
+    PlayState m_describedState = stStartup;
+    bool m_boardFocusShown = false;   // the play state the board's description last told
     bool m_nameFromList = false;
     bool m_saved = false;
     QString m_lastSaveError;

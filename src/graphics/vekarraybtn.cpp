@@ -1,6 +1,9 @@
 // TVekArrayBtn: geometry, hit test, radio behaviour and painting of the button grid.
 #include "graphics/vekarraybtn.h"
 
+#include "graphics/vekarraybtn_access.h"
+
+#include <QAccessible>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -75,6 +78,9 @@ TVekArrayBtn::TVekArrayBtn(QWidget* owner)
     setCursor(Qt::ArrowCursor);
     // Reached with Tab; a click chooses without taking the keyboard from where it was.
     setFocusPolicy(Qt::TabFocus);
+    // Screen readers see the buttons, not one picture.
+    static const bool accessible = (QAccessible::installFactory(vekArrayBtnAccessible), true);
+    Q_UNUSED(accessible);
     resetBtnTable();
     recomputeSize();
 }
@@ -239,6 +245,11 @@ void TVekArrayBtn::pressBtn(std::uint8_t pressed, Qt::MouseButton button)
             paintBtn(n, restingStatus(n));
         }
     }
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent change(this, checked);
+    change.setChild(pressed);
+    QAccessible::updateAccessibility(&change);
     if (onBtnChange)
         onBtnChange(*this, pressed, stDown, button);
 }
@@ -259,6 +270,11 @@ void TVekArrayBtn::setKeyBtn(std::uint8_t btnNr)
     if (btnNr != noBtn && btnNr != m_hoverBtn)
         paintBtn(btnNr, restingStatus(btnNr));
     update();
+    if (btnNr != noBtn && hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(btnNr);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void TVekArrayBtn::focusInEvent(QFocusEvent* event)

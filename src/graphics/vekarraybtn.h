@@ -60,6 +60,11 @@ public:
     // Stored status of a button; stHI is never stored, numbers outside the grid are stHidden.
     TBtnStatus BtnStatus(std::uint8_t btnNr) const;
 
+    // The name a screen reader gives button `btnNr` (none: its number from 1).
+    std::function<QString(std::uint8_t btnNr)> btnName;
+    // The button the keyboard's highlight is on, noBtn before the control first had the keys.
+    std::uint8_t keyBtn() const { return m_keyBtn; }
+
     TBtnChangeProc onBtnChange;
     TBtnPaintProc onBtnPaint;
     TNotifyProc OnEnter;

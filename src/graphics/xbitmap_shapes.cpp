@@ -72,10 +72,11 @@ void TXBitmap::traceArc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, 
         return;
 
     const auto place = [&](long long u, long long v) {
-        if (u == 0 && v == 0) {
-            u = X;
-            v = 0;
-        }
+        // A ray point at the centre stands for the ray to the right. Any u > 0 names it, but X does
+        // not: it rounds to 0 in a narrow box. With (u, v) != (0, 0) and the axes a box may have,
+        // t is finite and the projected point lies within the box.
+        if (u == 0 && v == 0)
+            u = 1;
         const double bu = double(b) * double(u);
         const double av = double(a) * double(v);
         const double t = double(a * b) / std::sqrt(bu * bu + av * av);

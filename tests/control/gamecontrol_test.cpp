@@ -67,6 +67,13 @@ struct FakeGame : GameModule {
     void mouseEvent(const MouseRecord&) override {}
     void timerTick() override {}
     void wrongMoveReset() override { ++resets; }
+    // The controller never asks a game for its moves; the window's keyboard play does.
+    std::vector<BoardMove> playerMoves() const override { return {}; }
+    void makePlayerMove(int) override {}
+    void liftPiece(int) override {}
+    void putBackPiece() override {}
+    QString positionInWords() const override { return QStringLiteral("a position"); }
+    QString computerMoveInWords() const override { return QStringLiteral("a move"); }
 };
 
 const QColor blue(0, 0, 240), red(255, 0, 0), grey(96, 96, 96), green(0, 192, 0), magenta(255, 0, 255);

@@ -29,7 +29,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include "graphics/frame.h"
+
 #include <QAccessible>
+
+#include <set>
 #include <QTest>
 
 namespace {
@@ -177,27 +181,25 @@ TEST_F(MainWindow, KeyFilterKeepsNamesToLettersAndDigits)
     EXPECT_EQ(form->passwordEdit->text(), "9xY");
 }
 
-// Tab leaves a box for the window's tab stops, "menu", the board, "help" and the game buttons, and types nothing.
-TEST_F(MainWindow, TabMovesBetweenMenuTheBoardHelpAndTheGames)
+// Every control can be reached with Tab, in the window's order, types nothing into the boxes, and Shift+Tab goes
+// back the same way; "computer move1" is skipped while it is disabled.
+TEST_F(MainWindow, TabReachesEveryControlInOrder)
 {
     typeName("ab");
-    pressKey(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->stopBtn);
-    pressKey(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->box1);
-    pressKey(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->BitBtn1);
-    pressKey(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->gameselbtn);
-    pressKey(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->stopBtn);
-    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), form->gameselbtn);
+    const std::vector<QWidget*> chain = {form->passwordEdit, form->galleryBtn, form->actionBtn, form->stopBtn,
+                                         form->box1, form->BitBtn1, form->gameselbtn, form->namebox};
+    for (QWidget* next : chain) {
+        pressKey(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->accessibleName().toStdString();
+    }
     EXPECT_EQ(form->namebox->currentText(), "ab");
-    typePassword("x");
-    pressKey(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->stopBtn);
-    EXPECT_EQ(form->passwordEdit->text(), "x");
+    form->stopBtn->setFocus(Qt::TabFocusReason);
+    for (QWidget* back : {static_cast<QWidget*>(form->actionBtn), static_cast<QWidget*>(form->galleryBtn),
+                          static_cast<QWidget*>(form->passwordEdit)}) {
+        pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), back) << back->accessibleName().toStdString();
+    }
+    EXPECT_EQ(form->passwordEdit->text(), "");
 }
 
 TEST_F(MainWindow, NameNeverStartsWithADigitWhateverTheEdit)
@@ -360,7 +362,7 @@ TEST_F(MainWindow, KeysAfterTheComputersFirstMoveNeverPressMenuByAccident)
         EXPECT_NE(message(), "computer wins");
         runAnimation();
     }
-    for (int tabs = 0; tabs < 4 && QApplication::focusWidget() != form->stopBtn; ++tabs)
+    for (int tabs = 0; tabs < 10 && QApplication::focusWidget() != form->stopBtn; ++tabs)
         QTest::keyClick(keysGoTo(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), form->stopBtn);
     pressKey(Qt::Key_Space);
@@ -419,6 +421,70 @@ TEST_F(MainWindow, GameOnePlayedFromTheKeyboardIsDescribedForScreenReaders)
     QTest::mouseClick(form->stopBtn, Qt::LeftButton);
     EXPECT_EQ(form->controller().playState(), stMenu);
     EXPECT_EQ(board->text(QAccessible::Description), "Nim game 1");
+}
+
+// A screen reader finds a name on every control of the window, the nine game choices included, and a game chosen
+// from the keyboard is checked among them.
+TEST_F(MainWindow, EveryControlHasANameAndTheGameChoicesAreNineRadioButtons)
+{
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    ASSERT_NE(window, nullptr);
+    std::set<QString> names;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        if (!child->object() || !static_cast<QWidget*>(child->object())->isVisible())
+            continue;
+        EXPECT_FALSE(child->text(QAccessible::Name).trimmed().isEmpty()) << child->object()->metaObject()->className();
+        names.insert(child->text(QAccessible::Name));
+    }
+    for (const char* expected : {"board", "game text", "directions", "levels", "help", "name", "password (option)",
+                                 "hall of fame", "computer move1", "menu", "Nim games"})
+        EXPECT_TRUE(names.count(QString::fromLatin1(expected))) << expected;
+
+    QAccessibleInterface* games = QAccessible::queryAccessibleInterface(form->gameselbtn);
+    ASSERT_EQ(games->childCount(), 9);
+    for (int g = 0; g < 9; ++g) {
+        EXPECT_EQ(games->child(g)->role(), QAccessible::RadioButton);
+        EXPECT_EQ(games->child(g)->text(QAccessible::Name), QStringLiteral("Nim game %1").arg(g + 1));
+        EXPECT_EQ(games->child(g)->rect(), QRect(form->gameselbtn->mapToGlobal(form->gameselbtn->BtnRect(g).topLeft()),
+                                                 form->gameselbtn->BtnRect(g).size()));
+    }
+    form->gameselbtn->setFocus(Qt::TabFocusReason);
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(form->controller().gameIndex(), 2);
+    EXPECT_TRUE(games->child(2)->state().checked);
+    EXPECT_TRUE(games->child(2)->state().focused);
+    EXPECT_FALSE(games->child(0)->state().checked);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->box1)->text(QAccessible::Description), "Nim game 3");
+}
+
+// The board shows that it has the keys when a key brought them (Tab), not when a click or "start" did.
+TEST_F(MainWindow, TheBoardsFocusIsVisibleWhenAKeyBroughtIt)
+{
+    const auto dotted = [&] {
+        const QImage window = form->grab().toImage();
+        const TRect frame = frameRect(*form->box1, 10);
+        int ink = 0;
+        for (int x = frame.Left; x < frame.Right; ++x)
+            ink += window.pixelColor(x, frame.Top - 3) != form->palette().color(QPalette::Window);
+        return ink;
+    };
+    EXPECT_EQ(dotted(), 0);
+    chooseGame(0);
+    random->push(0);
+    random->push(0);
+    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), form->box1);
+    EXPECT_EQ(dotted(), 0) << "started with the mouse: nothing new to see";
+    form->stopBtn->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(dotted(), 0);
+    pressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->box1);
+    EXPECT_GT(dotted(), 100);
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(dotted(), 0);
 }
 
 TEST_F(MainWindow, BoardIgnoresTheMouseOutsideThePlayersTurn)

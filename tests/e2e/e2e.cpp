@@ -461,6 +461,11 @@ void Session::start()
     // Under the sanitizers: what system libraries keep until exit is not the program's leak.
     if (!std::getenv("LSAN_OPTIONS"))
         extra.push_back("LSAN_OPTIONS=suppressions=" NIM_LSAN_SUPPRESSIONS);
+    // The test's own variables win over these defaults.
+    for (const std::string& e : m_env) {
+        const std::string name = e.substr(0, e.find('=') + 1);
+        std::erase_if(extra, [&](const std::string& x) { return x.rfind(name, 0) == 0; });
+    }
     extra.insert(extra.end(), m_env.begin(), m_env.end());
     m_program = Child(NIM_PROGRAM, m_args, childEnvironment(extra), m_workFolder, m_folder / "nimgames.log");
     findWindow();

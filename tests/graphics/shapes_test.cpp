@@ -161,6 +161,39 @@ TEST(XBitmapArc, TwoArcsBetweenTheSameRaysMakeTheWholeOutline)
     }
 }
 
+TEST(XBitmapArc, RayPointAtTheCentreIsTheRayToTheRight)
+{
+    // The narrow boxes are those whose octant point rounds to 0 on one axis (X = 0, then Y = 0).
+    struct Box {
+        int x1, y1, x2, y2;
+    };
+    for (const Box box : {Box{15, 135, 105, 165}, Box{12, 9, 9, 4}, Box{3, 3, 9, 117}, Box{3, 57, 117, 63}}) {
+        const QPoint centre((box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2);
+        const QPoint right = centre + QPoint(200, 0);
+        const QPoint other(0, centre.y() + 1);
+        const std::array<std::pair<QPoint, QPoint>, 3> rays = {
+            std::pair{centre, other}, std::pair{other, centre}, std::pair{centre, centre}};
+        for (const auto& [p, q] : rays) {
+            const auto arc = [&](QPoint from, QPoint to) {
+                TXBitmap b;
+                sizeSurface(b, 120, 180);
+                b.Arc(box.x1, box.y1, box.x2, box.y2, from.x(), from.y(), to.x(), to.y());
+                return inked(b);
+            };
+            const PixelSet drawn = arc(p, q);
+            EXPECT_FALSE(drawn.empty()) << box.x1 << "," << box.y1;
+            EXPECT_EQ(drawn, arc(p == centre ? right : p, q == centre ? right : q))
+                << box.x1 << "," << box.y1 << " rays " << p.x() << "," << p.y() << " / " << q.x() << "," << q.y();
+        }
+    }
+
+    // Centre to centre: the whole outline of the 1 x 2 ellipse (X = 0), once round.
+    TXBitmap b;
+    sizeSurface(b, 20, 20);
+    b.Arc(12, 9, 9, 4, 10, 6, 10, 6);
+    EXPECT_EQ(inked(b), (PixelSet{{9, 5}, {9, 6}, {9, 7}, {10, 4}, {10, 8}, {11, 5}, {11, 6}, {11, 7}}));
+}
+
 TEST(XBitmapArc, WideOutlinesAreTheUnionOfPenStampsAtTheTracedPoints)
 {
     struct Box {

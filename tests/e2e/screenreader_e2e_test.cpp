@@ -1,0 +1,86 @@
+// What a screen reader hears: the real program on its own session bus, read through AT-SPI by the same library a
+// screen reader such as Orca uses.
+#include "blocks.h"
+#include "e2e.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+using namespace e2e;
+
+// A private session bus for one test, ended with it.
+class SessionBus {
+public:
+    explicit SessionBus(const std::filesystem::path& folder)
+    {
+        const std::filesystem::path log = folder / "dbus.log";
+        m_daemon = Child("/usr/bin/dbus-daemon", {"--session", "--nofork", "--print-address=1"}, {"PATH=/usr/bin:/bin"},
+                         folder, log);
+        for (int i = 0; i < 200 && m_address.empty(); ++i) {
+            std::ifstream in(log);
+            std::getline(in, m_address);
+            if (m_address.empty())
+                std::this_thread::sleep_for(25ms);
+        }
+    }
+    const std::string& address() const { return m_address; }
+
+private:
+    Child m_daemon;
+    std::string m_address;
+};
+
+// Runs the reader for the accessible named `name`; answers what it printed.
+std::string readThroughAtSpi(const SessionBus& bus, const std::filesystem::path& folder, const std::string& name)
+{
+    const std::string command = "DBUS_SESSION_BUS_ADDRESS='" + bus.address() + "' /usr/bin/python3 '" +
+                                NIM_E2E_SOURCE "/atspi_read.py' '" + name + "' 20 2>'" +
+                                (folder / "atspi.err").string() + "'";
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+bool readerInstalled()
+{
+    return std::system("/usr/bin/python3 -c 'import pyatspi' >/dev/null 2>&1") == 0 &&
+           std::filesystem::exists("/usr/bin/dbus-daemon");
+}
+
+} // namespace
+
+TEST(ScreenReaderE2E, TheBoardTellsThePositionAndTheGameChoicesAreNamed)
+{
+    if (!readerInstalled())
+        GTEST_SKIP() << "python3-pyatspi or dbus-daemon is not installed";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("nim-atspi-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    SessionBus bus(folder);
+    ASSERT_FALSE(bus.address().empty()) << "no session bus";
+    Session::Options options;
+    options.env = {"DBUS_SESSION_BUS_ADDRESS=" + bus.address(), "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1",
+                   "QT_ACCESSIBILITY=1", "NO_AT_BRIDGE=0"};
+    Session s(options);
+
+    const std::string games = readThroughAtSpi(bus, folder, "Nim games");
+    for (int g = 1; g <= 9; ++g)
+        EXPECT_NE(games.find("child: Nim game " + std::to_string(g) + " (radio button)"), std::string::npos) << games;
+
+    ASSERT_TRUE(s.startGame(0));
+    const auto heights = heightsShown(s);
+    const auto blocks = [](int n) { return std::to_string(n) + (n == 1 ? " block" : " blocks"); };
+    const std::string board = readThroughAtSpi(bus, folder, "board");
+    EXPECT_NE(board.find("description: Nim game 1; left column " + blocks(heights[0]) + ", right column " +
+                         blocks(heights[1]) + "; your move"),
+              std::string::npos)
+        << board;
+    std::filesystem::remove_all(folder);
+}
