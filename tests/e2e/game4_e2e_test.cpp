@@ -1,7 +1,7 @@
 // Game 5 played through the real program, with the mouse and from the keyboard alone: X coins carried round the ring
 // to a win, each O coin's answer read off the screen.
 #include "e2e.h"
-#include "selection.h"
+#include "keyboard.h"
 
 #include "games/game4.h"
 #include "games/game4rules.h"
@@ -118,21 +118,19 @@ Ring winningMove(const Ring& ring)
 TEST(Game4E2E, WonFromTheKeyboardAloneByEveningTheRuns)
 {
     Session s;
+    ASSERT_TRUE(s.startGame(4));
     Ring ring{};
-    // A start the player to move would lose is left for another: "computer move1" is the mouse's.
-    for (int tries = 0;; ++tries) {
-        ASSERT_LT(tries, 10);
-        ASSERT_TRUE(s.startGame(4));
-        ASSERT_TRUE(s.waitFor("the start position", [&] {
-            const std::optional<Ring> shown = ringShown(s);
-            if (shown)
-                ring = *shown;
-            return shown.has_value();
-        }));
-        if (!isGood(ring))
-            break;
-        s.click(stopBtn);
-        ASSERT_TRUE(s.waitForMessage("Welcome at Nim-games 1..9, select game, name...", blue));
+    ASSERT_TRUE(s.waitFor("the start position", [&] {
+        const std::optional<Ring> shown = ringShown(s);
+        if (shown)
+            ring = *shown;
+        return shown.has_value();
+    }));
+    if (isGood(ring)) {
+        // A start the player to move would lose: the computer moves first.
+        const Ring start = ring;
+        computerFirstWithKeys(s);
+        ASSERT_TRUE(waitForAnswer(s, start, ring));
     }
 
     // X2 taken up and put back with Escape, then the selection dropped with Escape: no mark, nothing moved.
@@ -144,12 +142,13 @@ TEST(Game4E2E, WonFromTheKeyboardAloneByEveningTheRuns)
         return at && (*at - centreOf(ring[X2])).manhattanLength() > 8;
     }));
     s.key("Escape");
-    ASSERT_TRUE(s.waitFor("X2 put back and selected", [&] {
+    ASSERT_TRUE(s.waitFor("X2 selected again", [&] {
         const std::optional<QPoint> at = selectionShown(s);
-        return at && (*at - centreOf(ring[X2])).manhattanLength() <= 8 && ringShown(s) == ring;
+        return at && (*at - centreOf(ring[X2])).manhattanLength() <= 8;
     }));
     s.key("Escape");
-    ASSERT_TRUE(s.waitFor("no selection", [&] { return !selectionShown(s); }));
+    ASSERT_TRUE(s.waitFor("no selection, the ring as it was",
+                          [&] { return !selectionShown(s) && ringShown(s) == ring; }));
 
     for (int round = 0; round < 30; ++round) {
         ASSERT_FALSE(isGood(ring));

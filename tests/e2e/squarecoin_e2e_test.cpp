@@ -1,7 +1,7 @@
 // Games 2 and 3 through the real program: coin drags along the tracks, the computer's slide, a refused drop, a lost game;
 // both played from the keyboard alone, game 3 to a win.
 #include "e2e.h"
-#include "selection.h"
+#include "keyboard.h"
 
 #include "control/boardlayers.h"
 #include "games/coinsolver.h"
@@ -175,23 +175,6 @@ bool emptySquare(Session& s, Square square)
     });
 }
 
-// Starts game `gameIndex` until the start is one the player to move can win: "computer move1" is the mouse's.
-::testing::AssertionResult startWinnable(Session& s, int gameIndex, const CoinSolver& solver, Square& start)
-{
-    for (int tries = 0; tries < 10; ++tries) {
-        if (auto started = s.startGame(gameIndex); !started)
-            return started;
-        if (auto shown = waitForCoinSquare(s, start); !shown)
-            return shown;
-        if (!solver.losing(start))
-            return ::testing::AssertionSuccess();
-        s.click(stopBtn);
-        if (auto menu = s.waitForMessage("Welcome at Nim-games 1..9, select game, name...", blue); !menu)
-            return menu;
-    }
-    return ::testing::AssertionFailure() << "ten starts on good squares";
-}
-
 } // namespace
 
 TEST(SquareCoinE2E, Game2PlayedFromTheKeyboardAloneUntilTheComputerWins)
@@ -231,8 +214,15 @@ TEST(SquareCoinE2E, Game3WonFromTheKeyboardAloneByMovingOntoGoodSquares)
 {
     const CoinSolver solver{{-1, 0}, {0, -1}, {-1, -1}};
     Session s;
+    ASSERT_TRUE(s.startGame(2));
     Square at;
-    ASSERT_TRUE(startWinnable(s, 2, solver, at));
+    ASSERT_TRUE(waitForCoinSquare(s, at));
+    if (solver.losing(at)) {
+        // A start the player to move would lose: the computer moves first.
+        const Square start = at;
+        computerFirstWithKeys(s);
+        ASSERT_TRUE(waitForAnswer(s, start, at));
+    }
     for (int round = 0; round < 20; ++round) {
         // A move onto a square the computer loses from; the green square when it is in reach.
         const std::vector<Square> moves = solver.moves(at);

@@ -1,4 +1,5 @@
-// The keyboard's selection as the board shows it: the orange outline around the selected piece or target.
+// Playing from the keyboard through the real program: the selection as the board shows it (the orange outline round
+// the selected piece or target), steered with the arrows, and "computer move1" pressed from the keys.
 #pragma once
 
 #include "e2e.h"
@@ -63,6 +64,13 @@ inline ::testing::AssertionResult steerSelection(Session& s, QPoint want)
             return moved;
     }
     return ::testing::AssertionSuccess();
+}
+
+// "computer move1" from the keys, the board having them: Tab passes "help" and "hall of fame" to it, Space presses it.
+inline void computerFirstWithKeys(Session& s)
+{
+    for (int tab = 0; tab < 3; ++tab) s.key("Tab");
+    s.key("space");
 }
 
 } // namespace e2e
