@@ -122,7 +122,7 @@ TEST(HallOfFameE2E, AWonGameSurvivesTheProgramEndingBySignal)
 }
 
 // After "computer move1" the computer moves and the button is disabled; Space and Enter then must not press "menu",
-// which would count as a lost game.
+// which would count as a lost game: they go on to the board and play there.
 TEST(HallOfFameE2E, KeysAfterTheComputersFirstMoveLeaveTheGameGoingOn)
 {
     Session s;
@@ -133,9 +133,15 @@ TEST(HallOfFameE2E, KeysAfterTheComputersFirstMoveLeaveTheGameGoingOn)
     ASSERT_TRUE(s.waitForMessage("move or let computer do 1st move", blue));
     s.click(compstartBtn);
     ASSERT_TRUE(s.waitForMessage("please move ... ", blue));
+    const auto first = heightsShown(s);
     s.key("space");
     s.key("Return");
     s.key("KP_Enter");
+    // The keys play on the board, which has them: Space chose a block and Enter took it; the computer answers.
+    ASSERT_TRUE(s.waitFor("the computer's answer to the move from the keys", [&] {
+        const auto h = heightsShown(s);
+        return h[0] + h[1] <= first[0] + first[1] - 2 && s.showsMessage("please move ... ", blue);
+    }));
     // The game goes on: a move of the player's is answered.
     auto heights = heightsShown(s);
     ASSERT_NE(heights[0] + heights[1], 0);
