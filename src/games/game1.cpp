@@ -5,7 +5,8 @@
 
 namespace {
 
-const CoinRules rules{game1rules::startSquare, game1rules::isMove, game1rules::computerTarget, straightTracks};
+const CoinRules rules{game1rules::startSquare, game1rules::isMove, game1rules::legalMoves, game1rules::isGood,
+                      game1rules::computerTarget, straightTracks};
 
 } // namespace
 

@@ -29,6 +29,14 @@ bool isMove(Square from, Square to)
            (to.column == from.column && to.row >= 0 && to.row < from.row);
 }
 
+std::vector<Square> legalMoves(Square from)
+{
+    std::vector<Square> moves;
+    appendSquaresAlong(moves, from, -1, 0);
+    appendSquaresAlong(moves, from, 0, -1);
+    return moves;
+}
+
 Square computerTarget(Square from, RandomSource& random)
 {
     const int col = from.column;

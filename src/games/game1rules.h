@@ -3,6 +3,8 @@
 
 #include "games/shared/square.h"
 
+#include <vector>
+
 class RandomSource;
 
 namespace game1rules {
@@ -14,6 +16,8 @@ bool isFinal(Square s);
 bool isGood(Square s);
 // One or more squares left within the row, or down within the column.
 bool isMove(Square from, Square to);
+// Every square the coin can move to: left along the row, then down the column, nearest first in each.
+std::vector<Square> legalMoves(Square from);
 // Onto the diagonal when it can; from the diagonal a random step left or down that keeps the game going.
 Square computerTarget(Square from, RandomSource& random);
 

@@ -6,7 +6,8 @@
 
 namespace {
 
-const CoinRules rules{game2rules::startSquare, game2rules::isMove, game2rules::computerTarget, Game2::tracks};
+const CoinRules rules{game2rules::startSquare, game2rules::isMove, game2rules::legalMoves, game2rules::isGood,
+                      game2rules::computerTarget, Game2::tracks};
 
 } // namespace
 

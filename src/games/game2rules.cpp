@@ -36,6 +36,15 @@ bool isMove(Square from, Square to)
     return (dc == 0 && dr > 0) || (dr == 0 && dc > 0) || (dc == dr && dc > 0);
 }
 
+std::vector<Square> legalMoves(Square from)
+{
+    std::vector<Square> moves;
+    appendSquaresAlong(moves, from, -1, 0);
+    appendSquaresAlong(moves, from, 0, -1);
+    appendSquaresAlong(moves, from, -1, -1);
+    return moves;
+}
+
 std::vector<int> candidates(Square from)
 {
     std::vector<int> found;

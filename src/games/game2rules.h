@@ -21,6 +21,8 @@ bool isFinal(Square s);
 bool isGood(Square s);
 // One or more squares left, down, or diagonally left and down by the same amount.
 bool isMove(Square from, Square to);
+// Every square the coin can move to: left, then down, then diagonally left and down, nearest first in each.
+std::vector<Square> legalMoves(Square from);
 // The table entries (0-based) reachable in one move, in table order.
 std::vector<int> candidates(Square from);
 // The green square when it is in reach, else a random good square in reach; from a good square a random diagonal step.

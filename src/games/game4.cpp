@@ -4,10 +4,27 @@
 
 #include "control/boardlayers.h"
 
+#include <algorithm>
+
 using namespace game4rules;
 using namespace ringboard;
 
 static_assert(ringboard::compartments == game4rules::compartments);
+
+namespace {
+
+// Compartments are counted as a person counts them round the ring: from 1 at the right, clockwise.
+int shownNumber(int compartment)
+{
+    return compartment + 1;
+}
+
+QString coinMoveInWords(const Move& move)
+{
+    return QStringLiteral("coin from compartment %1 to %2").arg(shownNumber(move.from)).arg(shownNumber(move.to));
+}
+
+} // namespace
 
 Game4::Game4(GameHost& host) : DragPieces(host), m_drag(host, *this, false), m_animation(host) {}
 
@@ -128,4 +145,56 @@ bool Game4::dropPiece(int piece, int cx, int cy)
     layers.addDirtyRect(compartmentRect(*drop));
     m_ring[piece] = *drop;
     return true;
+}
+
+std::vector<BoardMove> Game4::playerMoves() const
+{
+    std::vector<BoardMove> moves;
+    for (const Move& m : legalMoves(m_ring))
+        moves.push_back({compartmentRect(m.from), compartmentRect(m.to), isGood(apply(m_ring, m)),
+                         QStringLiteral("the X coin on compartment %1").arg(shownNumber(m.from)),
+                         QStringLiteral("move the X ") + coinMoveInWords(m)});
+    return moves;
+}
+
+std::optional<Move> Game4::playerMove(int index) const
+{
+    const std::vector<Move> moves = legalMoves(m_ring);
+    if (index < 0 || index >= int(moves.size()))
+        return std::nullopt;
+    return moves[std::size_t(index)];
+}
+
+void Game4::makePlayerMove(int index)
+{
+    // A compartment's square is centred on its point of the ring: the drop under its centre hits that compartment.
+    if (const std::optional<Move> m = playerMove(index))
+        m_drag.dropAt(m->coin, compartmentRect(m->to));
+}
+
+void Game4::liftMove(int index)
+{
+    if (const std::optional<Move> m = playerMove(index))
+        m_drag.liftTo(m->coin, compartmentRect(m->to));
+}
+
+void Game4::putBackPiece()
+{
+    m_drag.putBack();
+}
+
+QString Game4::positionInWords() const
+{
+    const auto pair = [this](Coin a, Coin b) {
+        const int first = std::min(m_ring[a], m_ring[b]);
+        const int second = std::max(m_ring[a], m_ring[b]);
+        return QStringLiteral("%1 and %2").arg(shownNumber(first)).arg(shownNumber(second));
+    };
+    return QStringLiteral("compartments counted clockwise from the right: X coins on %1, O coins on %2")
+        .arg(pair(X1, X2), pair(O1, O2));
+}
+
+QString Game4::computerMoveInWords() const
+{
+    return QStringLiteral("the computer moves the O ") + coinMoveInWords(m_move);
 }

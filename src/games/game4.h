@@ -11,7 +11,7 @@
 
 #include <optional>
 
-class Game4 : public GameModule, private DragPieces {
+class Game4 : public DragGameModule, private DragPieces {
 public:
     explicit Game4(GameHost& host);
 
@@ -21,6 +21,12 @@ public:
     void paintGame() override;
     void mouseEvent(const MouseRecord& mouse) override;
     void timerTick() override;
+    std::vector<BoardMove> playerMoves() const override;
+    void makePlayerMove(int index) override;
+    using DragGameModule::liftPiece;
+    void putBackPiece() override;
+    QString positionInWords() const override;
+    QString computerMoveInWords() const override;
 
     // The angles a dragged coin's centre may take: from 9 degrees past the coin behind to 10 degrees short of the coin
     // ahead.
@@ -38,6 +44,7 @@ public:
     const TRect& animRect() const { return m_animRect; }
 
 private:
+    void liftMove(int index) override;
     std::optional<int> pieceAt(int x, int y) const override;
     TRect pieceRect(int piece) const override;
     const TXBitmap& pieceSprite(int piece) const override;
@@ -45,6 +52,8 @@ private:
     void clearSquareOf(int piece) override;
     bool dropPiece(int piece, int cx, int cy) override;
 
+    // The player's move `index`, if there is such a move.
+    std::optional<game4rules::Move> playerMove(int index) const;
     // One degree of the O coin's run; true once it stands at its target's angle.
     bool runStep();
 

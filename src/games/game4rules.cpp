@@ -59,6 +59,21 @@ Ring apply(Ring ring, const Move& move)
     return ring;
 }
 
+std::vector<Move> legalMoves(const Ring& ring)
+{
+    std::vector<Move> moves;
+    for (const Coin coin : {X1, X2}) {
+        int direction = -1;
+        for (int to = wrap(ring[behind(coin)] + 1); to != ring[ahead(coin)]; to = wrap(to + 1)) {
+            if (to == ring[coin])
+                direction = +1;
+            else
+                moves.push_back({coin, ring[coin], to, direction});
+        }
+    }
+    return moves;
+}
+
 Ring startRing(RandomSource& random)
 {
     Ring ring;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 class RandomSource;
 
@@ -41,6 +42,9 @@ int room(const Ring& ring, Coin coin);
 bool canMoveTo(const Ring& ring, Coin coin, int compartment);
 bool isLegal(const Ring& ring, const Move& move);
 Ring apply(Ring ring, const Move& move);
+// The player's moves: X1's, then X2's, each coin's targets in clockwise order from just past the coin behind it to
+// just short of the coin ahead, those behind it travelling counter-clockwise.
+std::vector<Move> legalMoves(const Ring& ring);
 
 // X1 at 0, then X2 in 1..14, O1 up to 20 and O2 up to 22, each drawn after the one before.
 Ring startRing(RandomSource& random);

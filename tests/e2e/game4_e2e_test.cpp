@@ -1,6 +1,7 @@
-// Game 5 played with the mouse through the real program: X coins dragged round the ring to a win, each O coin's
-// answer read off the screen.
+// Game 5 played through the real program, with the mouse and from the keyboard alone: X coins carried round the ring
+// to a win, each O coin's answer read off the screen.
 #include "e2e.h"
+#include "keyboard.h"
 
 #include "games/game4.h"
 #include "games/game4rules.h"
@@ -79,7 +80,93 @@ void carry(Session& s, int from, int to, int direction)
     });
 }
 
+// The winning move from a ring that is not good: the X coin that evens the two X-to-O runs.
+Ring winningMove(const Ring& ring)
+{
+    const Gaps g = gaps(ring);
+    Ring after = ring;
+    if (g.d1 > g.d2)
+        after[X2] = (ring[O1] - g.d2 - 1 + compartments) % compartments;
+    else
+        after[X1] = (ring[O2] + g.d1 + 1) % compartments;
+    return after;
+}
+
+// From the keyboard alone: the first key shows the selection on a coin, the arrows bring it to the X coin on `from`,
+// Return takes that up over its nearest target, the arrows steer the target to `to`, Return puts the coin down.
+::testing::AssertionResult moveByKeys(Session& s, int from, int to, const char* firstKey)
+{
+    s.key(firstKey);
+    if (auto chosen = steerSelection(s, centreOf(from)); !chosen)
+        return chosen << " (choosing the coin)";
+    s.key("Return");
+    if (auto up = s.waitFor("the coin taken up",
+                            [&] {
+                                const std::optional<QPoint> at = selectionShown(s);
+                                return at && (*at - centreOf(from)).manhattanLength() > 8;
+                            });
+        !up)
+        return up;
+    if (auto steered = steerSelection(s, centreOf(to)); !steered)
+        return steered << " (choosing the target)";
+    s.key("Return");
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
+
+TEST(Game4E2E, WonFromTheKeyboardAloneByEveningTheRuns)
+{
+    Session s;
+    ASSERT_TRUE(s.startGame(4));
+    Ring ring{};
+    ASSERT_TRUE(s.waitFor("the start position", [&] {
+        const std::optional<Ring> shown = ringShown(s);
+        if (shown)
+            ring = *shown;
+        return shown.has_value();
+    }));
+    if (isGood(ring)) {
+        // A start the player to move would lose: the computer moves first.
+        const Ring start = ring;
+        computerFirstWithKeys(s);
+        ASSERT_TRUE(waitForAnswer(s, start, ring));
+    }
+
+    // X2 taken up and put back with Escape, then the selection dropped with Escape: no mark, nothing moved.
+    s.key("Right");
+    ASSERT_TRUE(steerSelection(s, centreOf(ring[X2])));
+    s.key("space");
+    ASSERT_TRUE(s.waitFor("X2 taken up", [&] {
+        const std::optional<QPoint> at = selectionShown(s);
+        return at && (*at - centreOf(ring[X2])).manhattanLength() > 8;
+    }));
+    s.key("Escape");
+    ASSERT_TRUE(s.waitFor("X2 selected again", [&] {
+        const std::optional<QPoint> at = selectionShown(s);
+        return at && (*at - centreOf(ring[X2])).manhattanLength() <= 8;
+    }));
+    s.key("Escape");
+    ASSERT_TRUE(s.waitFor("no selection, the ring as it was",
+                          [&] { return !selectionShown(s) && ringShown(s) == ring; }));
+
+    for (int round = 0; round < 30; ++round) {
+        ASSERT_FALSE(isGood(ring));
+        const Ring after = winningMove(ring);
+        const Coin coin = after[X1] != ring[X1] ? X1 : X2;
+        ASSERT_TRUE(moveByKeys(s, ring[coin], after[coin], round % 2 == 0 ? "Down" : "Return")) << "round " << round;
+        if (isFinal(after)) {
+            ASSERT_TRUE(s.waitForMessage("you have won this game !", green));
+            EXPECT_EQ(ringShown(s), after);
+            EXPECT_FALSE(selectionShown(s));
+            EXPECT_TRUE(s.waitFor("one star for game 5", [&] { return s.levelShown(4) == 1; }));
+            return;
+        }
+        ASSERT_TRUE(waitForAnswer(s, after, ring)) << "round " << round;
+        EXPECT_FALSE(selectionShown(s)) << "round " << round;
+    }
+    FAIL() << "no win within 30 moves";
+}
 
 TEST(Game4E2E, PlayerCarriesXCoinsRoundTheRingToAWin)
 {

@@ -1,5 +1,7 @@
-// Games 2 and 3 through the real program: coin drags along the tracks, the computer's slide, a refused drop, a lost game.
+// Games 2 and 3 through the real program: coin drags along the tracks, the computer's slide, a refused drop, a lost game;
+// both played from the keyboard alone, game 3 to a win.
 #include "e2e.h"
+#include "keyboard.h"
 
 #include "control/boardlayers.h"
 #include "games/coinsolver.h"
@@ -142,7 +144,107 @@ bool emptySquare(Session& s, Square square)
     return true;
 }
 
+// From the keyboard alone: the first key takes the coin up over its nearest target, the arrows steer the target to
+// `to`, Return puts the coin down. While it is up, the lift mark stands on `from`.
+::testing::AssertionResult moveByKeys(Session& s, Square from, Square to, const char* firstKey)
+{
+    s.key(firstKey);
+    if (auto steered = steerSelection(s, centreOf(to)); !steered)
+        return steered;
+    if (!showsAt(s, sprites().liftMarkSprite, topLeftOf(from)))
+        return ::testing::AssertionFailure() << "no lift mark where the coin was taken up";
+    s.key("Return");
+    return ::testing::AssertionSuccess();
+}
+
+// After the player's move to `moved`: the player's turn again, the computer's coin gone from there to `answer`.
+// With `ended`, the computer's winning move ends the wait as well.
+::testing::AssertionResult waitForAnswer(Session& s, Square moved, Square& answer, bool* ended = nullptr)
+{
+    return s.waitFor("the computer's answer", [&] {
+        if (ended && s.showsMessage("computer wins", magenta))
+            return *ended = true;
+        if (!s.showsMessage("please move ... ", blue))
+            return false;
+        const std::vector<QPoint> coins = coinsShown(s);
+        const std::optional<Square> on = coins.size() == 1 ? squareAt(coins[0]) : std::nullopt;
+        if (!on || *on == moved)
+            return false;
+        answer = *on;
+        return true;
+    });
+}
+
 } // namespace
+
+TEST(SquareCoinE2E, Game2PlayedFromTheKeyboardAloneUntilTheComputerWins)
+{
+    Session s;
+    ASSERT_TRUE(s.startGame(1));
+    Square at;
+    ASSERT_TRUE(waitForCoinSquare(s, at));
+
+    // Taken up, moved on by an arrow and put back with Escape: the coin on its square, no mark left.
+    s.key("Down");
+    ASSERT_TRUE(steerSelection(s, centreOf({at.column - 1, at.row})));
+    s.key("Left");
+    ASSERT_TRUE(steerSelection(s, centreOf({at.column - 2, at.row})));
+    s.key("Escape");
+    ASSERT_TRUE(s.waitFor("the coin put back, no selection", [&] {
+        return coinsShown(s) == std::vector<QPoint>{topLeftOf(at)} && !selectionShown(s);
+    }));
+
+    // Always the nearest move, put straight down: the computer wins.
+    for (int round = 0; round < 40; ++round) {
+        const Square next = at.column > 0 ? Square{at.column - 1, at.row} : Square{at.column, at.row - 1};
+        ASSERT_TRUE(moveByKeys(s, at, next, round % 2 == 0 ? "Return" : "space")) << "round " << round;
+        bool lost = false;
+        ASSERT_TRUE(waitForAnswer(s, next, at, &lost)) << "round " << round;
+        EXPECT_FALSE(selectionShown(s)) << "round " << round;
+        if (lost) {
+            EXPECT_EQ(coinsShown(s), std::vector<QPoint>{topLeftOf({0, 0})});
+            EXPECT_EQ(s.levelShown(1), 0);
+            return;
+        }
+    }
+    FAIL() << "no end within 40 moves";
+}
+
+TEST(SquareCoinE2E, Game3WonFromTheKeyboardAloneByMovingOntoGoodSquares)
+{
+    const CoinSolver solver{{-1, 0}, {0, -1}, {-1, -1}};
+    Session s;
+    ASSERT_TRUE(s.startGame(2));
+    Square at;
+    ASSERT_TRUE(waitForCoinSquare(s, at));
+    if (solver.losing(at)) {
+        // A start the player to move would lose: the computer moves first.
+        const Square start = at;
+        computerFirstWithKeys(s);
+        ASSERT_TRUE(waitForAnswer(s, start, at));
+    }
+    for (int round = 0; round < 20; ++round) {
+        // A move onto a square the computer loses from; the green square when it is in reach.
+        const std::vector<Square> moves = solver.moves(at);
+        const auto good = contains(moves, Square{0, 0})
+                              ? std::find(moves.begin(), moves.end(), Square{0, 0})
+                              : std::find_if(moves.begin(), moves.end(), [&](Square q) { return solver.losing(q); });
+        ASSERT_NE(good, moves.end());
+        const Square next = *good;
+        ASSERT_TRUE(moveByKeys(s, at, next, round % 2 == 0 ? "space" : "Left")) << "round " << round;
+        if (next == Square{0, 0}) {
+            ASSERT_TRUE(s.waitForMessage("you have won this game !", green));
+            EXPECT_EQ(coinsShown(s), std::vector<QPoint>{topLeftOf(next)});
+            EXPECT_FALSE(selectionShown(s));
+            EXPECT_TRUE(s.waitFor("one star for game 3", [&] { return s.levelShown(2) == 1; }));
+            return;
+        }
+        ASSERT_TRUE(waitForAnswer(s, next, at)) << "round " << round;
+        EXPECT_TRUE(solver.losing(next) && !solver.losing(at));
+        EXPECT_FALSE(selectionShown(s)) << "round " << round;
+    }
+    FAIL() << "no win within 20 moves";
+}
 
 TEST(SquareCoinE2E, Game2RefusesADiagonalDropThenAnswersAMoveAlongTheRowOnTheDiagonal)
 {

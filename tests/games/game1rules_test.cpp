@@ -29,6 +29,8 @@ TEST(Game1Rules, GoodSquaresAreExactlyTheSolversLosses)
 TEST(Game1Rules, LegalMovesAreExactlyLeftOrDown)
 {
     EXPECT_EQ(solver.moveRuleDifferences(game1rules::isMove), (std::vector<std::pair<Square, Square>>{}));
+    // The list: every move once, left along the row and then down the column, nearest first.
+    CoinSolver::forEverySquare([](Square s) { EXPECT_EQ(game1rules::legalMoves(s), solver.moves(s)); });
 }
 
 TEST(Game1Rules, ComputerWinsFromEveryWrongSquareAndPlaysOnLegallyFromGoodOnes)

@@ -32,6 +32,8 @@ TEST(Game2Rules, TheTableHoldsExactlyTheSolversLosses)
 TEST(Game2Rules, LegalMovesAreLeftDownOrDiagonal)
 {
     EXPECT_EQ(solver.moveRuleDifferences(game2rules::isMove), (std::vector<std::pair<Square, Square>>{}));
+    // The list: every move once, left, then down, then diagonally, nearest first.
+    CoinSolver::forEverySquare([](Square s) { EXPECT_EQ(game2rules::legalMoves(s), solver.moves(s)); });
 }
 
 TEST(Game2Rules, WrongSquaresReachOneToThreeGoodOnesInTheStatedNumbers)

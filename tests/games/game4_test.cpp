@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 
 using namespace game4rules;
 
@@ -500,4 +501,167 @@ TEST_F(Game4Board, NewGameEndsAnUnfinishedRun)
     EXPECT_EQ(game.ring(), (Ring{0, 7, 12, 20}));
     EXPECT_TRUE(emptyShownAt(15));
     EXPECT_EQ(screenOffBoard(), 0);
+}
+
+namespace {
+
+// The compartment whose square a listed move's rectangle is, or -1.
+int compartmentOf(const TRect& r)
+{
+    for (int i = 0; i < compartments; ++i)
+        if (ringboard::compartmentRect(i) == r)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+// Every ring: the listed moves are the slides of the X coins over empty compartments, each once, found here by
+// walking from each X coin both ways until a coin stands in the way; each leaves a good ring exactly where the rules
+// call the ring after it good.
+TEST_F(Game4Board, TheListedMovesAreTheLegalMovesOfEveryRing)
+{
+    int rings = 0;
+    for (int x1 = 0; x1 < compartments; ++x1)
+        for (int a = 1; a < compartments; ++a)
+            for (int b = a + 1; b < compartments; ++b)
+                for (int c = b + 1; c < compartments; ++c) {
+                    const Ring ring{x1, (x1 + a) % compartments, (x1 + b) % compartments, (x1 + c) % compartments};
+                    ++rings;
+                    game.setRing(ring);
+                    const auto occupied = [&](int i) { return std::find(ring.begin(), ring.end(), i) != ring.end(); };
+                    std::set<std::pair<int, int>> slides;
+                    for (const Coin coin : {X1, X2})
+                        for (const int step : {+1, -1})
+                            for (int i = (ring[coin] + step + compartments) % compartments; !occupied(i);
+                                 i = (i + step + compartments) % compartments)
+                                slides.insert({ring[coin], i});
+                    std::set<std::pair<int, int>> listed;
+                    const std::vector<BoardMove> moves = game.playerMoves();
+                    for (const BoardMove& m : moves) {
+                        ASSERT_TRUE(m.target);
+                        const int from = compartmentOf(m.piece);
+                        const int to = compartmentOf(*m.target);
+                        Ring after = ring;
+                        for (int& coin : after)
+                            if (coin == from) coin = to;
+                        ASSERT_EQ(m.leavesGood, isGood(after));
+                        listed.insert({from, to});
+                    }
+                    ASSERT_EQ(moves.size(), listed.size()) << "a move listed twice";
+                    ASSERT_EQ(listed, slides);
+                }
+    EXPECT_EQ(rings, 24 * (23 * 22 * 21 / 6));
+}
+
+// The keyboard takes the other coin up over a target, then the coin over another, and puts it down: the board, the
+// ring and the report are those of a click on the other coin (which puts it back) and the move dragged with the mouse.
+TEST_F(Game4Board, AMoveThroughTheSeamEndsAsTheSameDragDoes)
+{
+    struct Case {
+        Coin coin;
+        int to;
+    };
+    // X1 0, X2 5, O1 10, O2 15.
+    for (const Case& c : {Case{X2, 8}, Case{X2, 1}, Case{X1, 22}, Case{X1, 4}}) {
+        SCOPED_TRACE(testing::Message() << "coin " << c.coin << " to " << c.to);
+        struct : Game4Board {
+            void TestBody() override {}
+        } dragged;   // a second board, on which the same move is dragged
+        dragged.SetUp();
+        dragged.place({0, 5, 10, 15});
+        const TRect otherCoin = ringboard::compartmentRect(dragged.game.ring()[c.coin == X1 ? X2 : X1]);
+        dragged.mouse(mouseMove, otherCoin.Left + 20, otherCoin.Top + 20);
+        dragged.mouse(mouseDown, otherCoin.Left + 20, otherCoin.Top + 20);
+        dragged.mouse(mouseUp, otherCoin.Left + 20, otherCoin.Top + 20);
+        dragged.host.events.clear();
+        dragged.grab(c.coin);
+        const TRect target = ringboard::compartmentRect(c.to);
+        dragged.mouse(mouseMove, target.Left + 20, target.Top + 20);
+        dragged.mouse(mouseUp, target.Left + 20, target.Top + 20);
+        ASSERT_EQ(dragged.host.events, std::vector<int>{evPlayerMoved});
+
+        place({0, 5, 10, 15});
+        const std::vector<BoardMove> moves = game.playerMoves();
+        const auto is = [&](int from, int to) {
+            return [=](const BoardMove& m) { return compartmentOf(m.piece) == from && compartmentOf(*m.target) == to; };
+        };
+        const auto move = std::find_if(moves.begin(), moves.end(), is(game.ring()[c.coin], c.to));
+        ASSERT_NE(move, moves.end());
+        const auto other = std::find_if(moves.begin(), moves.end(), is(game.ring()[c.coin == X1 ? X2 : X1], 3));
+        ASSERT_NE(other, moves.end());
+        game.liftPiece(int(other - moves.begin()));
+        game.liftPiece(int(move - moves.begin()));
+        game.makePlayerMove(int(move - moves.begin()));
+        EXPECT_EQ(game.ring(), dragged.game.ring());
+        EXPECT_EQ(host.events, dragged.host.events);
+        EXPECT_TRUE(sameImage(host.screen.image(), dragged.host.screen.image()));
+        EXPECT_EQ(game.drag().stage(), DragCycle::Stage::idle);
+    }
+}
+
+// Taken up, a coin stands over its target with the lift mark on its compartment; taking the other coin up puts the
+// first back; putting back leaves the board as a put-back with the mouse does, pixel for pixel (a coin put back stands
+// on its compartment wiped in the light ring colour, as after a click on it), and nothing is reported.
+TEST_F(Game4Board, TakenUpACoinStandsOverItsTargetAndPutBackLeavesNoTrace)
+{
+    start(5, 10, 15);
+    for (const Coin coin : {X1, X2}) {
+        const TRect r = ringboard::compartmentRect(game.ring()[coin]);
+        mouse(mouseMove, r.Left + 20, r.Top + 20);
+        mouse(mouseDown, r.Left + 20, r.Top + 20);
+        mouse(mouseUp, r.Left + 20, r.Top + 20);
+    }
+    host.events.clear();
+    const QImage before = host.screen.image();
+    const std::vector<BoardMove> moves = game.playerMoves();
+    const auto index = [&](int from, int to) {
+        for (std::size_t i = 0; i < moves.size(); ++i)
+            if (compartmentOf(moves[i].piece) == from && compartmentOf(*moves[i].target) == to)
+                return int(i);
+        return -1;
+    };
+    const TXBitmap& mark = host.layers.sprites.liftMarkSprite;
+    game.liftPiece(index(5, 8));
+    EXPECT_TRUE(xShownAt(8));
+    const TRect at5 = ringboard::compartmentRect(5);
+    EXPECT_TRUE(spriteShownAt(mark, at5.Left, at5.Top));
+    game.liftPiece(index(0, 23));
+    EXPECT_TRUE(xShownAt(23));
+    EXPECT_TRUE(xShownAt(5));   // back on its compartment
+    EXPECT_TRUE(emptyShownAt(8));
+    const TRect at0 = ringboard::compartmentRect(0);
+    EXPECT_TRUE(spriteShownAt(mark, at0.Left, at0.Top));
+    game.putBackPiece();
+    EXPECT_TRUE(sameImage(host.screen.image(), before));
+    EXPECT_EQ(screenOffBoard(), 0);
+    EXPECT_TRUE(host.events.empty());
+    EXPECT_EQ(game.ring(), (Ring{0, 5, 10, 15}));
+}
+
+TEST_F(Game4Board, PositionMovesAndTheComputersMoveInWords)
+{
+    start(5, 10, 15);
+    EXPECT_EQ(game.positionInWords(), "compartments counted clockwise from the right: X coins on 1 and 6, O coins on 11 "
+                                      "and 16");
+    const std::vector<BoardMove> moves = game.playerMoves();
+    ASSERT_EQ(moves.size(), 12u + 8u);
+    // X1's targets first, clockwise from just past O2; then X2's, from just past X1.
+    EXPECT_EQ(moves[0].pieceWords, "the X coin on compartment 1");
+    EXPECT_EQ(moves[0].words, "move the X coin from compartment 1 to 17");
+    EXPECT_EQ(moves[12].pieceWords, "the X coin on compartment 6");
+    EXPECT_EQ(moves[12].words, "move the X coin from compartment 6 to 2");
+    EXPECT_EQ(moves[16].words, "move the X coin from compartment 6 to 7");
+    // The two moves that even the runs: X1 back to 20 (both 4 long), X2 back to 1 (both 8 long).
+    std::vector<int> good;
+    for (std::size_t i = 0; i < moves.size(); ++i)
+        if (moves[i].leavesGood) good.push_back(int(i));
+    EXPECT_EQ(good, (std::vector<int>{4, 12}));
+    game.computerMove();
+    host.runTimer(game);
+    EXPECT_EQ(game.computerMoveInWords(), "the computer moves the O coin from compartment 16 to 20");
+
+    place({20, 3, 12, 15});
+    EXPECT_EQ(game.positionInWords(), "compartments counted clockwise from the right: X coins on 4 and 21, O coins on 13 "
+                                      "and 16");
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 using namespace game4rules;
 
@@ -236,6 +237,23 @@ TEST(Game4Rules, LegalMovesAreTheSlidesOverEmptyCompartments)
                       }))) << show(r);
         }
         ASSERT_EQ(legal, slides) << show(r);
+
+        // The player's list: each slide of an X coin once, with its direction; X1's first, each coin's targets
+        // clockwise from the coin behind it.
+        std::set<std::tuple<int, int, int>> xSlides;
+        RingGame::forEachSlide(r, true, [&](Coin coin, int to, int step) { xSlides.insert({coin, to, step}); });
+        const std::vector<Move> listed = legalMoves(r);
+        std::set<std::tuple<int, int, int>> listedSet;
+        std::pair<int, int> last{-1, -1};
+        for (const Move& m : listed) {
+            ASSERT_EQ(m.from, r[m.coin]) << show(r);
+            listedSet.insert({m.coin, m.to, m.direction});
+            const std::pair<int, int> place{m.coin, next(m.to, -r[behind(m.coin)])};
+            ASSERT_LT(last, place) << show(r);
+            last = place;
+        }
+        ASSERT_EQ(listed.size(), xSlides.size()) << show(r);
+        ASSERT_EQ(listedSet, xSlides) << show(r);
     }
 }
 

@@ -20,6 +20,25 @@ inline int differingPixels(const QImage& image, Expected expected)
     return wrong;
 }
 
+// The two pictures are the same pixel for pixel; otherwise says how many pixels differ and where.
+inline ::testing::AssertionResult sameImage(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return ::testing::AssertionFailure() << "the sizes differ";
+    int count = 0;
+    QRect where;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.pixel(x, y) & 0xFFFFFFu) != (b.pixel(x, y) & 0xFFFFFFu)) {
+                ++count;
+                where |= QRect(x, y, 1, 1);
+            }
+    if (count == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << count << " pixels differ, within (" << where.left() << ", " << where.top()
+                                         << ") to (" << where.right() << ", " << where.bottom() << ")";
+}
+
 template <typename Game>
 class BoardRig : public ::testing::Test {
 public:   // open to the shared checks of the games' tests

@@ -171,6 +171,9 @@ void DragCycle::dropAt(int piece, const TRect& target)
         layers.drawBoardSprite(m_pieces.pieceSprite(piece), home.Left, home.Top);
     }
     layers.showChanges();
+    // A hand left from the pointer resting on the piece would otherwise stay over the square it has left.
+    if (m_trackHit)
+        m_host.setBoardCursor(Qt::ArrowCursor);
     m_stage = Stage::idle;
     m_trackHit = false;
     m_host.controllerEvent(moved ? evPlayerMoved : evWrongMove);

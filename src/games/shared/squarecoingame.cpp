@@ -10,6 +10,30 @@ namespace {
 
 constexpr int trackRadius = 15;
 
+// Counted as a person counts on the board: columns from the left, rows from the bottom, both from 1.
+QString squareInWords(Square s)
+{
+    if (s == Square{0, 0})
+        return QStringLiteral("the green square");
+    return QStringLiteral("column %1, row %2").arg(s.column + 1).arg(s.row + 1);
+}
+
+QString squares(int count)
+{
+    return count == 1 ? QStringLiteral("1 square") : QStringLiteral("%1 squares").arg(count);
+}
+
+// "4 squares down to column 9, row 3", "3 squares left and 3 down to the green square".
+QString moveInWords(Square from, Square to)
+{
+    const int left = from.column - to.column;
+    const int down = from.row - to.row;
+    const QString way = left == 0   ? squares(down) + QStringLiteral(" down")
+                        : down == 0 ? squares(left) + QStringLiteral(" left")
+                                    : squares(left) + QStringLiteral(" left and %1 down").arg(down);
+    return way + QStringLiteral(" to ") + squareInWords(to);
+}
+
 } // namespace
 
 SquareCoinGame::SquareCoinGame(GameHost& host, const CoinRules& rules)
@@ -37,6 +61,7 @@ void SquareCoinGame::newGame()
 
 void SquareCoinGame::computerMove()
 {
+    m_computerFrom = m_coinPos;
     m_targetPos = m_rules.computerTarget(m_coinPos, m_host.random());
     const int dx = m_targetPos.column != m_coinPos.column ? -1 : 0;
     const int dy = m_targetPos.row != m_coinPos.row ? 1 : 0;
@@ -117,4 +142,54 @@ bool SquareCoinGame::dropPiece(int, int cx, int cy)
     layers.addDirtyRect(cellRect(*drop));
     m_coinPos = *drop;
     return true;
+}
+
+std::vector<BoardMove> SquareCoinGame::playerMoves() const
+{
+    std::vector<BoardMove> moves;
+    const TRect coin = cellRect(m_coinPos);
+    const QString pieceWords = QStringLiteral("the coin on ") + squareInWords(m_coinPos);
+    for (const Square to : m_rules.legalMoves(m_coinPos))
+        moves.push_back({coin, cellRect(to), m_rules.isGood(to), pieceWords,
+                         QStringLiteral("move the coin ") + moveInWords(m_coinPos, to)});
+    return moves;
+}
+
+std::optional<Square> SquareCoinGame::playerTarget(int index) const
+{
+    const std::vector<Square> moves = m_rules.legalMoves(m_coinPos);
+    if (index < 0 || index >= int(moves.size()))
+        return std::nullopt;
+    return moves[std::size_t(index)];
+}
+
+void SquareCoinGame::makePlayerMove(int index)
+{
+    if (const std::optional<Square> to = playerTarget(index))
+        m_drag.dropAt(0, cellRect(*to));
+}
+
+void SquareCoinGame::liftMove(int index)
+{
+    if (const std::optional<Square> to = playerTarget(index))
+        m_drag.liftTo(0, cellRect(*to));
+}
+
+void SquareCoinGame::putBackPiece()
+{
+    m_drag.putBack();
+}
+
+QString SquareCoinGame::positionInWords() const
+{
+    if (m_coinPos == Square{0, 0})
+        return QStringLiteral("coin on the green square");
+    return QStringLiteral("coin on column %1 from the left, row %2 from the bottom")
+        .arg(m_coinPos.column + 1)
+        .arg(m_coinPos.row + 1);
+}
+
+QString SquareCoinGame::computerMoveInWords() const
+{
+    return QStringLiteral("the computer moves the coin ") + moveInWords(m_computerFrom, m_coinPos);
 }

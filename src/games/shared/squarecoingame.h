@@ -8,6 +8,8 @@
 #include "games/shared/square.h"
 
 #include <array>
+#include <optional>
+#include <vector>
 
 class RandomSource;
 
@@ -21,6 +23,8 @@ struct CoinTracks {
 struct CoinRules {
     Square (*startSquare)(RandomSource& random);
     bool (*isMove)(Square from, Square to);
+    std::vector<Square> (*legalMoves)(Square from);
+    bool (*isGood)(Square s);
     Square (*computerTarget)(Square from, RandomSource& random);
     CoinTracks (*tracks)(Square from);
 };
@@ -28,7 +32,7 @@ struct CoinRules {
 // Track 1 leftwards along the row, track 2 downwards along the column.
 CoinTracks straightTracks(Square from);
 
-class SquareCoinGame : public GameModule, private DragPieces {
+class SquareCoinGame : public DragGameModule, private DragPieces {
 public:
     SquareCoinGame(GameHost& host, const CoinRules& rules);
 
@@ -38,6 +42,12 @@ public:
     void paintGame() override;
     void mouseEvent(const MouseRecord& mouse) override;
     void timerTick() override;
+    std::vector<BoardMove> playerMoves() const override;
+    void makePlayerMove(int index) override;
+    using DragGameModule::liftPiece;
+    void putBackPiece() override;
+    QString positionInWords() const override;
+    QString computerMoveInWords() const override;
 
     Square coinPos() const { return m_coinPos; }
     Square targetPos() const { return m_targetPos; }
@@ -46,6 +56,7 @@ public:
     const DragCycle& drag() const { return m_drag; }
 
 private:
+    void liftMove(int index) override;
     std::optional<int> pieceAt(int x, int y) const override;
     TRect pieceRect(int piece) const override;
     const TXBitmap& pieceSprite(int piece) const override;
@@ -53,9 +64,13 @@ private:
     void clearSquareOf(int piece) override;
     bool dropPiece(int piece, int cx, int cy) override;
 
+    // The square the player's move `index` goes to, if there is such a move.
+    std::optional<Square> playerTarget(int index) const;
+
     const CoinRules& m_rules;
     Square m_coinPos{};     // (0,0) before the first game, so the first new game repaints the green square
     Square m_targetPos{};
+    Square m_computerFrom{};
     DragCycle m_drag;
     Animation m_animation;
     Slide m_slide;

@@ -1,0 +1,76 @@
+// Playing from the keyboard through the real program: the selection as the board shows it (the orange outline round
+// the selected piece or target), steered with the arrows, and "computer move1" pressed from the keys.
+#pragma once
+
+#include "e2e.h"
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace e2e {
+
+// The middle of the orange outline on the board, if one is drawn (boards whose own art has no such orange).
+inline std::optional<QPoint> selectionShown(Session& s)
+{
+    const QImage board = s.grab(box1);
+    const QRgb orange = qRgb(255, 128, 0);
+    long long sumX = 0, sumY = 0, count = 0;
+    for (int y = 0; y < board.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(board.constScanLine(y));
+        for (int x = 0; x < board.width(); ++x)
+            if ((line[x] | 0xFF000000u) == orange) {
+                sumX += x;
+                sumY += y;
+                ++count;
+            }
+    }
+    // An outline round a 40-pixel square has some four hundred pixels; a few stray ones are no selection.
+    if (count < 100)
+        return std::nullopt;
+    return QPoint(int(sumX / count), int(sumY / count));
+}
+
+// The arrow key that leads from `from` towards `to` along the larger of the two distances.
+inline const char* arrowTowards(QPoint from, QPoint to)
+{
+    const QPoint d = to - from;
+    if (std::abs(d.x()) >= std::abs(d.y()))
+        return d.x() < 0 ? "Left" : "Right";
+    return d.y() < 0 ? "Up" : "Down";
+}
+
+// Moves the selection with the arrows until its outline stands round `want` (a board pixel: the middle of the piece
+// or target to select), one key at a time, each step waited for on the screen.
+inline ::testing::AssertionResult steerSelection(Session& s, QPoint want)
+{
+    std::optional<QPoint> at;
+    if (auto shown = s.waitFor("a selection on the board", [&] { return (at = selectionShown(s)).has_value(); });
+        !shown)
+        return shown;
+    for (int keys = 0; (*at - want).manhattanLength() > 8; ++keys) {
+        if (keys == 40)
+            return ::testing::AssertionFailure() << "40 arrows did not bring the selection from (" << at->x() << ", "
+                                                 << at->y() << ") to (" << want.x() << ", " << want.y() << ")";
+        const QPoint before = *at;
+        const char* arrow = arrowTowards(before, want);
+        s.key(arrow);
+        if (auto moved = s.waitFor(std::string("the selection moved by the key ") + arrow,
+                                   [&] {
+                                       at = selectionShown(s);
+                                       return at && (*at - before).manhattanLength() > 8;
+                                   });
+            !moved)
+            return moved;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// "computer move1" from the keys, the board having them: Tab passes "help" and "hall of fame" to it, Space presses it.
+inline void computerFirstWithKeys(Session& s)
+{
+    for (int tab = 0; tab < 3; ++tab) s.key("Tab");
+    s.key("space");
+}
+
+} // namespace e2e
