@@ -43,10 +43,24 @@ void KeyboardPlay::begin(GameModule& game)
     // A game with one piece to move starts with it taken up, on its nearest target.
     if (m_pieces.size() == 1 && m_moves.front().target) {
         m_piece = 0;
-        selectTarget(game, 0);
+        selectTarget(game, nearestTarget(0));
         return;
     }
     selectPiece(0);
+}
+
+int KeyboardPlay::nearestTarget(int piece) const
+{
+    const std::vector<int> moves = movesOfPiece(piece);
+    const TRect& a = m_pieces[std::size_t(piece)];
+    const auto distance = [&](int m) {
+        const TRect& b = *m_moves[std::size_t(m)].target;
+        return std::abs(a.Left + a.Right - b.Left - b.Right) + std::abs(a.Top + a.Bottom - b.Top - b.Bottom);
+    };
+    int nearest = moves.front();
+    for (const int m : moves)
+        if (distance(m) < distance(nearest)) nearest = m;
+    return nearest;
 }
 
 std::vector<int> KeyboardPlay::movesOfPiece(int piece) const
@@ -106,16 +120,7 @@ bool KeyboardPlay::key(GameModule& game, Key key)
             makeMove(game);
             return true;
         }
-        // The first target is the one nearest the piece.
-        int nearest = moves.front();
-        const auto distance = [&](int m) {
-            const TRect& a = m_pieces[std::size_t(m_piece)];
-            const TRect& b = *m_moves[std::size_t(m)].target;
-            return std::abs(a.Left + a.Right - b.Left - b.Right) + std::abs(a.Top + a.Bottom - b.Top - b.Bottom);
-        };
-        for (const int m : moves)
-            if (distance(m) < distance(nearest)) nearest = m;
-        selectTarget(game, nearest);
+        selectTarget(game, nearestTarget(m_piece));
         return true;
     }
     // Choosing the target.

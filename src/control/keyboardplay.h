@@ -41,6 +41,8 @@ private:
     void makeMove(GameModule& game);
     void showMark(const std::optional<TRect>& rect);
     std::vector<int> movesOfPiece(int piece) const;
+    // The move of `piece` whose target lies nearest to it.
+    int nearestTarget(int piece) const;
 
     BoardLayers& m_board;
     Step m_step = Step::none;

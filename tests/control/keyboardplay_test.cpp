@@ -107,10 +107,10 @@ TEST_F(Keys, ArrowsChooseAPieceEnterTakesItUpArrowsChooseItsTargetEnterMoves)
 
 TEST_F(Keys, OnePieceStartsTakenUpAndRemovingMovesTakeAtOnce)
 {
-    game.moves = {slide(square(5, 5), square(2, 5), "left"), slide(square(5, 5), square(5, 7), "down")};
+    game.moves = {slide(square(5, 5), square(2, 5), "far left"), slide(square(5, 5), square(5, 6), "down")};
     press({K::down});
     EXPECT_EQ(play.step(), KeyboardPlay::Step::target);
-    EXPECT_EQ(game.calls, std::vector<std::string>{"lift 0"});
+    EXPECT_EQ(game.calls, std::vector<std::string>{"lift 1"}) << "the nearest target first";
     press({K::back});               // nothing else to choose: the selection ends
     EXPECT_EQ(play.step(), KeyboardPlay::Step::none);
     EXPECT_EQ(screen.image(), bare);
