@@ -106,10 +106,10 @@ void CoinSlideGame::clearSquareOf(int slot)
     eraseSquare(squareOf(slot));
 }
 
-void CoinSlideGame::liftPiece(int slot)
+void CoinSlideGame::liftFromSquare(int slot)
 {
     // The lift mark shows at once, even while the pointer is still off the track.
-    DragPieces::liftPiece(slot);
+    DragPieces::liftFromSquare(slot);
     layers().showChanges();
 }
 

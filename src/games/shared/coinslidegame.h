@@ -68,7 +68,7 @@ private:
     const TXBitmap& pieceSprite(int slot) const override;
     bool onTrack(int slot, int x, int y) const override;
     void clearSquareOf(int slot) override;
-    void liftPiece(int slot) override;
+    void liftFromSquare(int slot) override;
     bool dropPiece(int slot, int cx, int cy) override;
 
     DragCycle m_drag;
