@@ -156,7 +156,8 @@ void BM_Game5KeyStep(benchmark::State& state)
 void BM_Game6KeyStep(benchmark::State& state)
 {
     // The coin on square 15 taken up towards 14, beside a coin on 2.
-    keyTargetSteps<Game6>(state, placeRow<Game6>(game6rules::fromCoins({2, 15})), {Key::left, Key::right, Key::take}, 10);
+    keyTargetSteps<Game6>(state, placeRow<Game6>(game6rules::fromCoins({2, 15})), {Key::left, Key::right, Key::take},
+                          10);
 }
 
 void BM_Game7KeyStep(benchmark::State& state)

@@ -207,9 +207,9 @@ TEST(CoinKeysE2E, GameSixIsPlayedWithKeysAloneToItsEnd)
 TEST(CoinKeysE2E, GameSevenIsPlayedWithKeysAloneToItsEnd)
 {
     Session s;
-    const auto g = slideGame<game6rules::Squares>([&s] { return coinsShown(s); },
-                                                  [](const game6rules::Squares& p) { return game6rules::legalMoves(p); },
-                                                  game6rules::apply, game6rules::isGood);
+    const auto legalMoves = [](const game6rules::Squares& p) { return game6rules::legalMoves(p); };
+    const auto g = slideGame<game6rules::Squares>([&s] { return coinsShown(s); }, legalMoves, game6rules::apply,
+                                                  game6rules::isGood);
     playSlides(s, 6, g, false);
 }
 

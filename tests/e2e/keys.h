@@ -58,7 +58,8 @@ inline ::testing::AssertionResult steerTo(Session& s, const std::vector<QRect>& 
         if (to.x() != from.x()) arrows.push_back(to.x() < from.x() ? "Left" : "Right");
         for (const char* other : {"Up", "Down", "Left", "Right"}) arrows.push_back(other);
         std::set<std::string>& here = tried[*at];
-        const auto next = std::find_if(arrows.begin(), arrows.end(), [&](const std::string& a) { return !here.count(a); });
+        const auto next =
+            std::find_if(arrows.begin(), arrows.end(), [&](const std::string& a) { return !here.count(a); });
         if (next == arrows.end())
             break;
         here.insert(*next);

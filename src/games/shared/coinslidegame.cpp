@@ -207,7 +207,8 @@ QString CoinSlideGame::positionInWords() const
     }
     if (squares.isEmpty())
         return QStringLiteral("no coins on the row");
-    const QString coins = squares.size() == 1 ? QStringLiteral("coin on square %1") : QStringLiteral("coins on squares %1");
+    const QString coins =
+        squares.size() == 1 ? QStringLiteral("coin on square %1") : QStringLiteral("coins on squares %1");
     return coins.arg(squares.join(QStringLiteral(", "))) + golden;
 }
 

@@ -162,7 +162,8 @@ TYPED_TEST(SlideGame, TakenUpTheCoinStandsOverItsTargetAndPutBackLeavesNoTrace)
     const TXBitmap& mark = this->host.layers.sprites.liftMarkSprite;
     const TXBitmap& coin = this->host.layers.sprites.coinSprite;
     const bool pit = std::is_same_v<TypeParam, Game7>;
-    this->game.liftPiece(moveCalled(this->game, pit ? "push the coin on square 5 out" : "move the coin from square 5 to 1"));
+    const char* toTheLeftEnd = pit ? "push the coin on square 5 out" : "move the coin from square 5 to 1";
+    this->game.liftPiece(moveCalled(this->game, toTheLeftEnd));
     EXPECT_TRUE(this->spriteShownAt(mark, 160, 220));
     EXPECT_TRUE(this->spriteShownAt(coin, 0, 220));
     this->areas.clear();

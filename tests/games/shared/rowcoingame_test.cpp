@@ -349,7 +349,8 @@ TEST_F(Game3Board, PositionMovesAndTheComputersMoveInWords)
     std::vector<QString> good;
     for (const BoardMove& m : moves)
         if (m.leavesGood) good.push_back(m.words);
-    EXPECT_EQ(good, (std::vector<QString>{"X coin of row 1 from square 10 to 8", "X coin of row 2 from square 5 to 7"}));
+    EXPECT_EQ(good,
+              (std::vector<QString>{"X coin of row 1 from square 10 to 8", "X coin of row 2 from square 5 to 7"}));
     game.computerMove();
     host.runTimer(game);
     EXPECT_EQ(game.computerMoveInWords(), "the computer moves the O coin of row 1 from square 4 to 6");
