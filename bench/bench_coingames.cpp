@@ -1,4 +1,6 @@
-// The coin games 2, 3, 4, 6, 7 and 8: one tick of the computer's slide and one pointer step of a drag, against a whole-board copy.
+// The coin games 2, 3, 4, 6, 7 and 8: one tick of the computer's slide, one pointer step of a drag and one keyboard
+// selection step, against a whole-board copy.
+#include "control/keyboardplay.h"
 #include "games/game1.h"
 #include "games/game2.h"
 #include "games/game3.h"
@@ -116,6 +118,53 @@ void BM_Game7DragStep(benchmark::State& state)
     straightDragSteps<Game7>(state, placeRow<Game7>(goldenRow()), -3, 0);
 }
 
+// A keyboard selection under way: the position `place` sets, the keys `lift` that take a piece up, then every
+// iteration one arrow moves its target a square, `span` squares left and as many back.
+template <typename Game, typename Place>
+void keyTargetSteps(benchmark::State& state, Place place, std::vector<KeyboardPlay::Key> lift, int span)
+{
+    BenchHost host;
+    Game game(host);
+    game.paintGame();
+    place(game);
+    KeyboardPlay keys(host.layers);
+    for (const KeyboardPlay::Key key : lift) keys.key(game, key);
+    if (keys.step() != KeyboardPlay::Step::target)
+        state.SkipWithError("no piece taken up");
+    int step = 0;
+    for (auto _ : state) {
+        keys.key(game, step < span ? KeyboardPlay::Key::left : KeyboardPlay::Key::right);
+        step = (step + 1) % (2 * span);
+    }
+}
+
+using Key = KeyboardPlay::Key;
+
+void BM_Game3KeyStep(benchmark::State& state)
+{
+    // Row 2's X coin taken up towards column 14, its target then between columns 14 and 4.
+    const auto place = [](Game3& game) { game.setRows({{{0, 15}, {0, 15}}}); };
+    keyTargetSteps<Game3>(state, place, {Key::left, Key::down, Key::take}, 10);
+}
+
+void BM_Game5KeyStep(benchmark::State& state)
+{
+    const auto place = [](Game5& game) { game.setRows({{{0, 15}, {0, 15}, {0, 15}}}); };
+    keyTargetSteps<Game5>(state, place, {Key::left, Key::down, Key::down, Key::take}, 10);
+}
+
+void BM_Game6KeyStep(benchmark::State& state)
+{
+    // The coin on square 15 taken up towards 14, beside a coin on 2.
+    keyTargetSteps<Game6>(state, placeRow<Game6>(game6rules::fromCoins({2, 15})), {Key::left, Key::right, Key::take},
+                          10);
+}
+
+void BM_Game7KeyStep(benchmark::State& state)
+{
+    keyTargetSteps<Game7>(state, placeRow<Game7>(goldenRow()), {Key::left, Key::right, Key::take}, 10);
+}
+
 } // namespace
 
 BENCHMARK(wholeSceneToScreen<Game1>)->Unit(benchmark::kMicrosecond);
@@ -131,3 +180,7 @@ BENCHMARK(BM_Game3DragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game5DragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game6DragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game7DragStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game3KeyStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game5KeyStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game6KeyStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game7KeyStep)->Unit(benchmark::kMicrosecond);

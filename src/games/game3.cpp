@@ -5,7 +5,7 @@
 
 namespace {
 
-const RowCoinRules<2> rules{game3rules::startBoard, game3rules::computerChoice};
+const RowCoinRules<2> rules{game3rules::startBoard, game3rules::isGood, game3rules::computerChoice};
 
 } // namespace
 

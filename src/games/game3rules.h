@@ -12,6 +12,7 @@ using rowcoins::columns;
 using rowcoins::heap;
 using rowcoins::isFinal;
 using rowcoins::isLegal;
+using rowcoins::legalMoves;
 using rowcoins::Move;
 using rowcoins::Row;
 using rowcoins::Rows;

@@ -5,7 +5,7 @@
 
 namespace {
 
-const RowCoinRules<3> rules{game5rules::startBoard, game5rules::computerChoice};
+const RowCoinRules<3> rules{game5rules::startBoard, game5rules::isGood, game5rules::computerChoice};
 
 } // namespace
 

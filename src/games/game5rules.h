@@ -13,6 +13,7 @@ using rowcoins::Row;
 using rowcoins::apply;
 using rowcoins::isFinal;
 using rowcoins::isLegal;
+using rowcoins::legalMoves;
 
 using Board = rowcoins::Rows<3>;
 

@@ -25,6 +25,8 @@ private:
     Move chooseMove() override;
     bool arrived(const TRect& sprite, int target) const override;
     bool makeMove(const Move& move) override;
+    std::vector<Move> legalMoves() const override { return game6rules::legalMoves(m_squares); }
+    bool leavesGood(const Move& move) const override { return game6rules::isGood(game6rules::apply(m_squares, move)); }
 
     // No coin on the row before the first game.
     game6rules::Squares m_squares{-6, -5, -4, -3, -2, -1};

@@ -19,6 +19,7 @@ inline constexpr int slotCount = 6;
 using Squares = std::array<int, slotCount>;
 
 using coinslide::coinCount;
+using coinslide::legalMoves;
 using coinslide::Move;
 using coinslide::startCoinSquares;
 

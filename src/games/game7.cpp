@@ -43,7 +43,7 @@ void Game7::paintGame()
 
 const TXBitmap& Game7::spriteOf(int slot) const
 {
-    return slot == m_position.golden ? sprites().goldCoinSprite : sprites().coinSprite;
+    return isGolden(slot) ? sprites().goldCoinSprite : sprites().coinSprite;
 }
 
 CoinSlideGame::Move Game7::chooseMove()

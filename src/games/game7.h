@@ -30,6 +30,11 @@ private:
     Move chooseMove() override;
     bool arrived(const TRect& sprite, int target) const override;
     bool makeMove(const Move& move) override;
+    std::vector<Move> legalMoves() const override { return game7rules::legalMoves(m_position); }
+    bool leavesGood(const Move& move) const override { return game7rules::isGood(game7rules::apply(m_position, move)); }
+    bool isGolden(int slot) const override { return slot == m_position.golden; }
+    // Square 0 has no floor: the coin falls through into the pit.
+    bool fallsOut(int square) const override { return square == 0; }
 
     void dropIntoPit(const TXBitmap& sprite);
     void clearPit();

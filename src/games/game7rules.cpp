@@ -48,6 +48,12 @@ bool isLegal(const Position& p, const Move& move)
         && move.to < move.from && move.from - move.to <= freeRun(p, move.slot);
 }
 
+std::vector<Move> legalMoves(const Position& p)
+{
+    if (p.golden == 0) return {};
+    return coinslide::legalMoves(std::span<const int>(p.square.data(), static_cast<std::size_t>(p.count)));
+}
+
 Move computerChoice(const Position& p, RandomSource& random)
 {
     if (p.golden == 0) return {};

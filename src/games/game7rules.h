@@ -4,6 +4,7 @@
 #include "games/shared/coinsliderules.h"
 
 #include <array>
+#include <vector>
 
 class RandomSource;
 
@@ -33,6 +34,8 @@ bool isGood(const Position& p);
 // How far the coin in `slot` can go: down into the pit for slot 1, up to its left neighbour otherwise.
 int freeRun(const Position& p, int slot);
 bool isLegal(const Position& p, const Move& move);
+// The slides of the coins left to right, the leftmost coin's first target the pit; none once the golden coin is out.
+std::vector<Move> legalMoves(const Position& p);
 // From a wrong position the first move to a good one, trying coins from the left and long steps first;
 // from a good one a random step of a random coin other than the leftmost, which moves only when no other can.
 // A final position has no move: the result is then slot 0, which no board accepts.

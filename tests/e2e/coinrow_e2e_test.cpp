@@ -1,5 +1,6 @@
 // Games 7 and 8 played with the mouse through the real program: coins dragged left on the row, the computer's answers
 // read from the screen, each game to a win (in game 8 with the golden coin dropped into the pit).
+#include "coins.h"
 #include "e2e.h"
 
 #include "control/boardlayers.h"
@@ -9,32 +10,6 @@
 namespace {
 
 using namespace e2e;
-
-enum class Coin { none, plain, golden };
-
-// What the row shows, square by square, judged by the coin's face left of its middle (clear of the euro sign).
-std::array<Coin, 16> rowShown(Session& s)
-{
-    const QImage board = s.grab(box1);
-    std::array<Coin, 16> row{};
-    for (int n = 0; n < 16; ++n) {
-        const QColor c = board.pixelColor(40 * n + 8, 240);
-        if (std::abs(c.red() - 192) <= 8 && std::abs(c.green() - 192) <= 8 && std::abs(c.blue() - 192) <= 8)
-            row[n] = Coin::plain;
-        else if (c.red() >= 240 && std::abs(c.green() - 176) <= 12 && c.blue() <= 20)
-            row[n] = Coin::golden;
-    }
-    return row;
-}
-
-std::vector<int> squaresOf(const std::array<Coin, 16>& row, Coin kind)
-{
-    std::vector<int> squares;
-    for (int n = 0; n < 16; ++n)
-        if (row[n] == kind)
-            squares.push_back(n);
-    return squares;
-}
 
 // The middle of square n of the row, where a coin is grabbed and let go.
 QPoint square(int n)

@@ -1,44 +1,16 @@
 // Games 4 and 6 through the real program: an X coin dragged along its row with the button held, the O coin's answer.
+#include "coins.h"
 #include "e2e.h"
 
-#include "control/boardlayers.h"
 #include "games/game3rules.h"
 #include "games/game5rules.h"
-#include "games/shared/rowcoinrules.h"
 
-#include <cstdlib>
 #include <optional>
 
 namespace {
 
 using namespace e2e;
 using rowcoins::Row;
-
-// The coin pictures as the program paints them.
-const Sprites& sprites()
-{
-    struct Painted {
-        Sprites sprites;
-        Painted() { makeSprites(sprites); }
-    };
-    static const Painted painted;
-    return painted.sprites;
-}
-
-// How far a 40 x 40 square of the board picture is from a sprite (or from an empty square): the summed channel
-// differences over its inside, so that small differences in the letters' smoothing do not matter.
-long distance(const QImage& board, QPoint at, const TXBitmap* sprite)
-{
-    long sum = 0;
-    for (int y = 2; y < 38; ++y)
-        for (int x = 2; x < 38; ++x) {
-            const QRgb shown = board.pixel(at + QPoint(x, y));
-            const QRgb wanted = sprite ? sprite->image().pixel(x, y) : QRgb(keyColourPixel);
-            sum += std::abs(qRed(shown) - qRed(wanted)) + std::abs(qGreen(shown) - qGreen(wanted)) +
-                   std::abs(qBlue(shown) - qBlue(wanted));
-        }
-    return sum;
-}
 
 // The X coin is drawn with its top-left corner at `at` (board pixels).
 bool xShownAt(Session& s, QPoint at)
@@ -59,35 +31,6 @@ bool xShownAt(Session& s, QPoint at)
         s.moveTo(onBoard(at + QPoint(0, twitch)));
         return xShownAt(s, at - QPoint(20, 20));
     });
-}
-
-// The O and X columns of every row as the screen shows them, each square taken for the nearest of an empty square,
-// the O coin and the X coin; nothing while a row does not show one O left of one X (a coin on its way).
-template <std::size_t N>
-std::optional<rowcoins::Rows<N>> rowsShown(Session& s, int top)
-{
-    const QImage board = s.grab(box1);
-    rowcoins::Rows<N> rows;
-    for (int r = 0; r < int(N); ++r) {
-        int o = -1, x = -1, coins = 0;
-        for (int c = 0; c < 16; ++c) {
-            const QPoint at(40 * c, top + 40 * r);
-            const long empty = distance(board, at, nullptr);
-            const long isO = distance(board, at, &sprites().coinOSprite);
-            const long isX = distance(board, at, &sprites().coinXSprite);
-            if (isO < empty && isO < isX) {
-                o = c;
-                ++coins;
-            } else if (isX < empty && isX < isO) {
-                x = c;
-                ++coins;
-            }
-        }
-        if (coins != 2 || o < 0 || x < 0 || o >= x)
-            return std::nullopt;
-        rows[r] = Row{o, x};
-    }
-    return rows;
 }
 
 struct XMove {

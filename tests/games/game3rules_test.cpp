@@ -111,6 +111,16 @@ TEST(Game3Rules, LegalMovesAreTheSlidesOverEmptySquares)
                 }
             }
             ASSERT_EQ(legal, slides) << show(b) << (xSide ? " X" : " O");
+            // The list: each of them once, row 1 first and left to right; none once a side is shut in.
+            std::vector<std::pair<int, int>> listed;
+            for (const Move& m : legalMoves(b, coin)) {
+                ASSERT_TRUE(isLegal(b, m)) << show(b);
+                ASSERT_EQ(m.coin, coin);
+                listed.push_back({m.row, m.to});
+            }
+            std::vector<std::pair<int, int>> inOrder(legal.begin(), legal.end());
+            if (game.over(i)) inOrder.clear();
+            ASSERT_EQ(listed, inOrder) << show(b);
         }
     }
 }

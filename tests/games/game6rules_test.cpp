@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <set>
@@ -149,6 +150,13 @@ TEST(Game6Rules, PlaysPerfectlyOnEveryPlacement)
             for (int to = -1; to < squareCount; ++to)
                 ASSERT_EQ(isLegal(s, {slot, s[slot - 1], to}), s[slot - 1] >= 0 && moves.contains({s[slot - 1], to}))
                     << mask << " slot " << slot << " to " << to;
+        // The list: every slide once, coins left to right and each one's targets left to right.
+        std::vector<std::pair<int, int>> listed;
+        for (const Move& m : legalMoves(s)) {
+            ASSERT_TRUE(isLegal(s, m)) << mask;
+            listed.push_back({m.from, m.to});
+        }
+        ASSERT_TRUE(std::equal(listed.begin(), listed.end(), moves.begin(), moves.end())) << mask;
         if (moves.empty()) continue;
 
         std::set<std::pair<int, int>> chosen;

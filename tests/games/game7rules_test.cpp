@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <set>
@@ -171,6 +172,7 @@ TEST(Game7Rules, PositionsOfNote)
     EXPECT_TRUE(isFinal(out));
     EXPECT_TRUE(isGood(out));
     EXPECT_FALSE(isLegal(out, {1, 6, 5}));
+    EXPECT_TRUE(legalMoves(out).empty());
     ScriptedRandom random;
     EXPECT_EQ(computerChoice(out, random), Move{});
     EXPECT_TRUE(random.ranges.empty());
@@ -199,6 +201,13 @@ TEST(Game7Rules, PlaysPerfectlyWithEveryGoldenSlot)
                 for (int to = -1; to < squareCount; ++to)
                     ASSERT_EQ(isLegal(p, {slot, squares[slot - 1], to}), moves.contains({squares[slot - 1], to}))
                         << mask << " slot " << slot << " to " << to;
+            // The list: every slide once, coins left to right and each one's targets left to right, the pit first.
+            std::vector<std::pair<int, int>> listed;
+            for (const Move& m : legalMoves(p)) {
+                ASSERT_TRUE(isLegal(p, m)) << mask;
+                listed.push_back({m.from, m.to});
+            }
+            ASSERT_TRUE(std::equal(listed.begin(), listed.end(), moves.begin(), moves.end())) << mask;
 
             std::set<std::pair<int, int>> chosen;
             forEveryDraw([&](ScriptedRandom& random) {

@@ -3,6 +3,8 @@
 
 #include "control/boardlayers.h"
 
+#include <QStringList>
+
 CoinSlideGame::CoinSlideGame(GameHost& host) : DragPieces(host), m_drag(host, *this), m_animation(host) {}
 
 TRect CoinSlideGame::squareRect(int square)
@@ -50,6 +52,7 @@ void CoinSlideGame::computerMove()
     if (move.slot == 0)
         return;   // a final position: the controller never asks, and there is nothing to slide
     m_move = move;
+    m_moveGolden = isGolden(move.slot);
     const TXBitmap& sprite = spriteOf(move.slot);
     // The coin leaves boardLayer now but stays on the screen until the first tick moves it.
     eraseSquare(move.from);
@@ -106,10 +109,10 @@ void CoinSlideGame::clearSquareOf(int slot)
     eraseSquare(squareOf(slot));
 }
 
-void CoinSlideGame::liftPiece(int slot)
+void CoinSlideGame::liftFromSquare(int slot)
 {
     // The lift mark shows at once, even while the pointer is still off the track.
-    DragPieces::liftPiece(slot);
+    DragPieces::liftFromSquare(slot);
     layers().showChanges();
 }
 
@@ -121,4 +124,95 @@ bool CoinSlideGame::dropPiece(int slot, int cx, int cy)
         return false;
     layers().addDirtyRect(squareRect(*square));
     return true;
+}
+
+std::optional<CoinSlideGame::Move> CoinSlideGame::playerMove(int index) const
+{
+    const std::vector<Move> moves = legalMoves();
+    if (index < 0 || index >= int(moves.size()))
+        return std::nullopt;
+    return moves[std::size_t(index)];
+}
+
+namespace {
+
+// Squares are told counted from 1 at the left, as a person counts them on the board.
+int squareNumber(int square)
+{
+    return square + 1;
+}
+
+} // namespace
+
+QString CoinSlideGame::slideInWords(const Move& move, bool golden, bool byComputer) const
+{
+    const QString coin = golden ? QStringLiteral("golden coin") : QStringLiteral("coin");
+    if (!fallsOut(move.to))
+        return QStringLiteral("%1 the %2 from square %3 to %4")
+            .arg(byComputer ? QStringLiteral("the computer moves") : QStringLiteral("move"), coin)
+            .arg(squareNumber(move.from))
+            .arg(squareNumber(move.to));
+    const QString push = byComputer ? QStringLiteral("the computer pushes") : QStringLiteral("push");
+    if (golden)
+        return QStringLiteral("%1 the golden coin out").arg(push);
+    return QStringLiteral("%1 the coin on square %2 out").arg(push).arg(squareNumber(move.from));
+}
+
+std::vector<BoardMove> CoinSlideGame::playerMoves() const
+{
+    std::vector<BoardMove> moves;
+    for (const Move& m : legalMoves()) {
+        BoardMove move;
+        move.piece = squareRect(m.from);
+        // A coin pushed out is let go over square 0, as the mouse lets it go.
+        move.target = squareRect(m.to);
+        move.leavesGood = leavesGood(m);
+        move.pieceWords = QStringLiteral("the %1 on square %2")
+                              .arg(isGolden(m.slot) ? QStringLiteral("golden coin") : QStringLiteral("coin"))
+                              .arg(squareNumber(m.from));
+        move.words = slideInWords(m, isGolden(m.slot), false);
+        moves.push_back(move);
+    }
+    return moves;
+}
+
+// The keyboard takes up, moves and puts down a coin through the drag's own steps: a move ends as a drop does.
+void CoinSlideGame::makePlayerMove(int index)
+{
+    if (const std::optional<Move> m = playerMove(index))
+        m_drag.dropAt(m->slot, squareRect(m->to));
+}
+
+void CoinSlideGame::liftPiece(int index)
+{
+    if (const std::optional<Move> m = playerMove(index))
+        m_drag.liftTo(m->slot, squareRect(m->to));
+}
+
+void CoinSlideGame::putBackPiece()
+{
+    m_drag.putBack();
+}
+
+QString CoinSlideGame::positionInWords() const
+{
+    QStringList squares;
+    QString golden;
+    for (int slot = firstSlot(); slot <= lastSlot(); ++slot) {
+        if (squareOf(slot) < 0)
+            continue;
+        squares << QString::number(squareNumber(squareOf(slot)));
+        if (isGolden(slot))
+            golden = QStringLiteral("; the golden coin on square %1").arg(squareNumber(squareOf(slot)));
+    }
+    if (squares.isEmpty())
+        return QStringLiteral("no coins on the row");
+    const QString coins =
+        squares.size() == 1 ? QStringLiteral("coin on square %1") : QStringLiteral("coins on squares %1");
+    return coins.arg(squares.join(QStringLiteral(", "))) + golden;
+}
+
+QString CoinSlideGame::computerMoveInWords() const
+{
+    return slideInWords(m_move, m_moveGolden, true);
 }

@@ -9,6 +9,7 @@
 #include "games/shared/slide.h"
 
 #include <optional>
+#include <vector>
 
 struct Sprites;
 
@@ -28,6 +29,13 @@ public:
     void computerMove() override;
     void mouseEvent(const MouseRecord& mouse) override;
     void timerTick() override;
+    // The player's moves are the slides of every coin, left to right, and each coin's targets left to right.
+    std::vector<BoardMove> playerMoves() const override;
+    void makePlayerMove(int index) override;
+    void liftPiece(int index) override;
+    void putBackPiece() override;
+    QString positionInWords() const override;
+    QString computerMoveInWords() const override;
 
     // The strip a coin's top-left corner may follow: from 15 pixels right of its square to 25 pixels into its left
     // neighbour's square, or 15 pixels past the left edge when nothing stands left of it.
@@ -62,17 +70,30 @@ private:
     virtual bool arrived(const TRect& sprite, int target) const = 0;
     // A legal move is made on the model and its coin drawn where it ends; an illegal one changes nothing.
     virtual bool makeMove(const Move& move) = 0;
+    // The player's slides of the current position, as the rules list them.
+    virtual std::vector<Move> legalMoves() const = 0;
+    // The position after `move` is lost for the side to move next.
+    virtual bool leavesGood(const Move& move) const = 0;
+    // The one coin told apart from the others, in words as on the board.
+    virtual bool isGolden(int) const { return false; }
+    // A coin that reaches `square` leaves the row.
+    virtual bool fallsOut(int) const { return false; }
+
+    std::optional<Move> playerMove(int index) const;
+    // "move the coin from square 9 to 6", "push the golden coin out"; told as the computer's move with `byComputer`.
+    QString slideInWords(const Move& move, bool golden, bool byComputer) const;
 
     std::optional<int> pieceAt(int x, int y) const override;
     TRect pieceRect(int slot) const override;
     const TXBitmap& pieceSprite(int slot) const override;
     bool onTrack(int slot, int x, int y) const override;
     void clearSquareOf(int slot) override;
-    void liftPiece(int slot) override;
+    void liftFromSquare(int slot) override;
     bool dropPiece(int slot, int cx, int cy) override;
 
     DragCycle m_drag;
     Animation m_animation;
     Slide m_slide;
     Move m_move{};
+    bool m_moveGolden = false;   // the computer's coin was the golden one
 };

@@ -3,7 +3,21 @@
 
 #include "control/random.h"
 
+#include <algorithm>
+
 namespace coinslide {
+
+std::vector<Move> legalMoves(std::span<const int> squares)
+{
+    std::vector<Move> moves;
+    int left = -1;
+    for (std::size_t i = 0; i < squares.size(); ++i) {
+        const int from = squares[i];
+        for (int to = left + 1; to < from; ++to) moves.push_back({static_cast<int>(i) + 1, from, to});
+        left = std::max(left, from);
+    }
+    return moves;
+}
 
 int coinCount(int level)
 {

@@ -26,7 +26,7 @@ bool nearAnySegment(int px, int py, std::span<const Segment> segments, int radiu
     return false;
 }
 
-void DragPieces::liftPiece(int piece)
+void DragPieces::liftFromSquare(int piece)
 {
     clearSquareOf(piece);
     const TRect r = pieceRect(piece);
@@ -92,7 +92,7 @@ void DragCycle::mouseEvent(const MouseRecord& mouse)
             hover(x, y);
             break;
         case Stage::pressed:
-            m_pieces.liftPiece(m_piece);
+            m_pieces.liftFromSquare(m_piece);
             m_trackHit = m_firstTestAtPointer ? m_pieces.onTrack(m_piece, x, y)
                                               : m_pieces.onTrack(m_piece, x - m_grabX, y - m_grabY);
             m_stage = Stage::dragging;
@@ -130,7 +130,7 @@ void DragCycle::liftTo(int piece, const TRect& target)
     BoardLayers& layers = m_host.board();
     if (m_keyLifted != piece) {
         putBack();
-        m_pieces.liftPiece(piece);
+        m_pieces.liftFromSquare(piece);
         m_keyLifted = piece;
     }
     // As a drag shows it: the board (with the lift mark) refreshed, the piece drawn on top where it stands.
@@ -159,7 +159,7 @@ void DragCycle::dropAt(int piece, const TRect& target)
 {
     if (m_keyLifted != piece) {
         putBack();
-        m_pieces.liftPiece(piece);
+        m_pieces.liftFromSquare(piece);
     }
     m_keyLifted.reset();
     BoardLayers& layers = m_host.board();

@@ -31,8 +31,9 @@ public:
     virtual bool onTrack(int piece, int x, int y) const = 0;
     // Wipes the piece's square on boardLayer (the piece or the lift mark standing there).
     virtual void clearSquareOf(int piece) = 0;
-    // The first movement lifts the piece: by default its square is cleared and the lift mark drawn there.
-    virtual void liftPiece(int piece);
+    // The first movement lifts the piece: by default its square is cleared and the lift mark drawn there. (Not named
+    // liftPiece: a game is a GameModule too, whose liftPiece takes a move, and one override would serve both.)
+    virtual void liftFromSquare(int piece);
     // The piece's centre was let go at (cx, cy) on a track. When that square is a legal move, moves the piece there
     // (model and boardLayer) and answers true; otherwise changes nothing.
     virtual bool dropPiece(int piece, int cx, int cy) = 0;

@@ -4,11 +4,19 @@
 #include "control/boardlayers.h"
 #include "games/shared/grid.h"
 
+#include <QStringList>
+
 using rowcoins::Coin;
 
 namespace {
 
 constexpr int trackRadius = 15;
+
+// Squares are told counted from 1 at the left, as a person counts them on the board.
+int squareNumber(int column)
+{
+    return column + 1;
+}
 
 } // namespace
 
@@ -133,6 +141,76 @@ bool RowCoinGame<N>::dropPiece(int row, int cx, int cy)
     layers.addDirtyRect(m_board.rowCellRect(drop->column, row));
     m_rows[row - 1].x = drop->column;
     return true;
+}
+
+template <std::size_t N>
+std::vector<BoardMove> RowCoinGame<N>::playerMoves() const
+{
+    std::vector<BoardMove> moves;
+    for (const rowcoins::Move& m : rowcoins::legalMoves(m_rows, Coin::X)) {
+        BoardMove move;
+        move.piece = m_board.rowCellRect(m.from, m.row);
+        move.target = m_board.rowCellRect(m.to, m.row);
+        move.leavesGood = m_rules.isGood(rowcoins::apply(m_rows, m));
+        move.pieceWords = QStringLiteral("the X coin of row %1 on square %2").arg(m.row).arg(squareNumber(m.from));
+        move.words = QStringLiteral("X coin of row %1 from square %2 to %3")
+                         .arg(m.row)
+                         .arg(squareNumber(m.from))
+                         .arg(squareNumber(m.to));
+        moves.push_back(move);
+    }
+    return moves;
+}
+
+template <std::size_t N>
+std::optional<rowcoins::Move> RowCoinGame<N>::playerMove(int index) const
+{
+    const std::vector<rowcoins::Move> moves = rowcoins::legalMoves(m_rows, Coin::X);
+    if (index < 0 || index >= int(moves.size()))
+        return std::nullopt;
+    return moves[std::size_t(index)];
+}
+
+// The keyboard takes up, moves and puts down the X coin through the drag's own steps: a move ends as a drop does.
+template <std::size_t N>
+void RowCoinGame<N>::makePlayerMove(int index)
+{
+    if (const std::optional<rowcoins::Move> m = playerMove(index))
+        m_drag.dropAt(m->row, m_board.rowCellRect(m->to, m->row));
+}
+
+template <std::size_t N>
+void RowCoinGame<N>::liftPiece(int index)
+{
+    if (const std::optional<rowcoins::Move> m = playerMove(index))
+        m_drag.liftTo(m->row, m_board.rowCellRect(m->to, m->row));
+}
+
+template <std::size_t N>
+void RowCoinGame<N>::putBackPiece()
+{
+    m_drag.putBack();
+}
+
+template <std::size_t N>
+QString RowCoinGame<N>::positionInWords() const
+{
+    QStringList rows;
+    for (int r = 1; r <= int(N); ++r)
+        rows << QStringLiteral("row %1: O on %2, X on %3")
+                    .arg(r)
+                    .arg(squareNumber(m_rows[r - 1].o))
+                    .arg(squareNumber(m_rows[r - 1].x));
+    return rows.join(QStringLiteral("; "));
+}
+
+template <std::size_t N>
+QString RowCoinGame<N>::computerMoveInWords() const
+{
+    return QStringLiteral("the computer moves the O coin of row %1 from square %2 to %3")
+        .arg(m_target.row)
+        .arg(squareNumber(m_target.from))
+        .arg(squareNumber(m_target.to));
 }
 
 template class RowCoinGame<2>;

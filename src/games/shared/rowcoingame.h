@@ -9,6 +9,8 @@
 #include "games/shared/slide.h"
 
 #include <cstddef>
+#include <optional>
+#include <vector>
 
 class RandomSource;
 
@@ -16,6 +18,8 @@ class RandomSource;
 template <std::size_t N>
 struct RowCoinRules {
     rowcoins::Rows<N> (*startBoard)(RandomSource& random);
+    // The side to move loses against perfect play.
+    bool (*isGood)(const rowcoins::Rows<N>& rows);
     rowcoins::Move (*computerChoice)(const rowcoins::Rows<N>& rows, RandomSource& random);
 };
 
@@ -33,6 +37,13 @@ public:
     void paintGame() override;
     void mouseEvent(const MouseRecord& mouse) override;
     void timerTick() override;
+    // The player's moves are the X coins' slides, row 1 first and each row's targets left to right.
+    std::vector<BoardMove> playerMoves() const override;
+    void makePlayerMove(int index) override;
+    void liftPiece(int index) override;
+    void putBackPiece() override;
+    QString positionInWords() const override;
+    QString computerMoveInWords() const override;
 
     const RowBoard& board() const { return m_board; }
     const Rows& rows() const { return m_rows; }
@@ -45,6 +56,9 @@ public:
     Segment track(int row) const;
 
 private:
+    // The player's move `index` of the current position, if there is one.
+    std::optional<rowcoins::Move> playerMove(int index) const;
+
     // A piece is a row, 1 at the top: each row has one X coin.
     std::optional<int> pieceAt(int x, int y) const override;
     TRect pieceRect(int row) const override;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <vector>
 
 class RandomSource;
 
@@ -65,6 +66,20 @@ bool isLegal(const Rows<N>& rows, const Move& move)
     if (move.row < 1 || move.row > static_cast<int>(N)) return false;
     const Row& r = rows[move.row - 1];
     return move.from == (move.coin == Coin::O ? r.o : r.x) && canMoveTo(r, move.coin, move.to);
+}
+
+// The side's moves: row 1 first, each row's targets left to right. None once the game has ended, whoever is shut in.
+template <std::size_t N>
+std::vector<Move> legalMoves(const Rows<N>& rows, Coin coin)
+{
+    std::vector<Move> moves;
+    if (isFinal(rows)) return moves;
+    for (int row = 1; row <= static_cast<int>(N); ++row) {
+        const Row& r = rows[row - 1];
+        for (int to = 0; to < columns; ++to)
+            if (canMoveTo(r, coin, to)) moves.push_back({coin, row, coin == Coin::O ? r.o : r.x, to});
+    }
+    return moves;
 }
 
 template <std::size_t N>

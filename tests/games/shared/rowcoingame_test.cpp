@@ -1,9 +1,16 @@
 // Games 4 and 6 on their boards: the menu picture, the start, the X coin's drag along its row, the O coin's slide.
 #include "games/game3.h"
+#include "games/game3rules.h"
 #include "games/game5.h"
+#include "games/game5rules.h"
 #include "games/shared/rowcoinboard.h"
 
+#include "support/boardmoves.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 
 using rowcoins::Coin;
 using rowcoins::Move;
@@ -18,6 +25,20 @@ template <>
 constexpr int firstRowTop<Game3> = 200;
 template <>
 constexpr int firstRowTop<Game5> = 180;
+
+// Each game's own analysis of a position.
+template <typename Game>
+bool isGoodFor(const typename Game::Rows& rows);
+template <>
+bool isGoodFor<Game3>(const rowcoins::Rows<2>& rows)
+{
+    return game3rules::isGood(rows);
+}
+template <>
+bool isGoodFor<Game5>(const rowcoins::Rows<3>& rows)
+{
+    return game5rules::isGood(rows);
+}
 
 template <typename Game>
 using RowGame = RowCoinBoard<Game>;
@@ -195,6 +216,92 @@ TYPED_TEST(RowGame, NewGameEndsAnUnfinishedDragOrSlide)
     EXPECT_TRUE(this->showsOnlyTheCoins());   // no frame of the slide left behind
 }
 
+// The moves listed for a position are the X coins' slides over empty squares, each once, with the square each coin
+// stands on and the square it goes to, and "good" exactly when the game's analysis calls the position left good.
+// Game 4's every board; a spread of game 6's (1 in 97 of its 1.7 million).
+TYPED_TEST(RowGame, TheListedMovesAreTheLegalMovesOfEveryPosition)
+{
+    using Rows = typename TypeParam::Rows;
+    const int n = this->rowCount;
+    std::vector<rowcoins::Row> pairs;
+    for (int o = 0; o < 16; ++o)
+        for (int x = o + 1; x < 16; ++x) pairs.push_back({o, x});
+    int boards = 1;
+    for (int r = 0; r < n; ++r) boards *= int(pairs.size());
+    const int stride = n == 2 ? 1 : 97;
+    for (int i = 0; i < boards; i += stride) {
+        Rows rows;
+        for (int r = 0, rest = i; r < n; ++r, rest /= int(pairs.size())) rows[r] = pairs[rest % pairs.size()];
+        this->game.setRows(rows);
+        std::set<std::pair<int, int>> slides;   // (row, to)
+        if (!rowcoins::isFinal(rows))
+            for (int r = 1; r <= n; ++r)
+                for (const int step : {-1, 1})
+                    for (int c = rows[r - 1].x + step; c > rows[r - 1].o && c < 16; c += step) slides.insert({r, c});
+        std::set<std::pair<int, int>> listed;
+        for (const BoardMove& m : this->game.playerMoves()) {
+            const int row = (m.piece.Top - this->rowTop(1)) / 40 + 1;
+            ASSERT_TRUE(m.target.has_value());
+            const int to = m.target->Left / 40;
+            ASSERT_EQ(m.piece, this->cell(rows[row - 1].x, row)) << i;
+            ASSERT_EQ(*m.target, this->cell(to, row)) << i;
+            ASSERT_TRUE(listed.insert({row, to}).second) << i << ": listed twice";
+            Rows after = rows;
+            after[row - 1].x = to;
+            ASSERT_EQ(m.leavesGood, isGoodFor<TypeParam>(after)) << i;
+        }
+        ASSERT_EQ(listed, slides) << i;
+    }
+}
+
+// A move made through the seam, also after the coin was first taken up towards another square, leaves the board
+// pixel for pixel and the reports as the same drag and drop does.
+TYPED_TEST(RowGame, AMoveThroughTheSeamEndsAsTheSameDragDoes)
+{
+    const int last = this->rowCount;
+    struct Case {
+        int row, to;
+        QString liftedFirst;
+    };
+    const Case cases[] = {
+        {1, 12, {}}, {last, 4, {}}, {1, 15, "X coin of row 1 from square 10 to 5"},
+        {last, 6, "X coin of row 1 from square 10 to 12"},
+    };
+    for (const Case& c : cases)
+        expectAsByMouse<TypeParam>(
+            *this, [&] { this->placeRows(this->sameRows({3, 9})); },
+            [&] {
+                this->grabX(c.row);
+                this->dropAt(40 * c.to, this->rowTop(c.row));
+            },
+            QStringLiteral("X coin of row %1 from square 10 to %2").arg(c.row).arg(c.to + 1), c.liftedFirst);
+}
+
+// Taken up, the X coin leaves the lift mark on its square and stands over the chosen square; another choice moves
+// it there and leaves nothing at the first; put back, the board is as it was, pixel for pixel.
+TYPED_TEST(RowGame, TakenUpTheCoinStandsOverItsTargetAndPutBackLeavesNoTrace)
+{
+    this->placeRows(this->sameRows({3, 9}));
+    const int row = this->rowCount;
+    const int t = this->rowTop(row);
+    const QImage before = this->host.screen.image();
+    const TXBitmap& mark = this->host.layers.sprites.liftMarkSprite;
+    this->game.liftPiece(moveCalled(this->game, QStringLiteral("X coin of row %1 from square 10 to 13").arg(row)));
+    EXPECT_TRUE(this->spriteShownAt(mark, 360, t));
+    EXPECT_TRUE(this->xShownAt(480, t));
+    this->areas.clear();
+    this->game.liftPiece(moveCalled(this->game, QStringLiteral("X coin of row %1 from square 10 to 5").arg(row)));
+    EXPECT_TRUE(this->xShownAt(160, t));
+    EXPECT_EQ(this->screenPixel(500, t + 20), keyPixel);   // the first target is empty again
+    EXPECT_TRUE(this->spriteShownAt(mark, 360, t));
+    EXPECT_EQ(this->areas, (std::vector<int>{9 * 40 * 40}));   // only the squares from the old to the new target
+    this->game.putBackPiece();
+    EXPECT_TRUE(this->host.screen.image() == before);
+    EXPECT_EQ(this->game.rows(), this->sameRows({3, 9}));
+    EXPECT_TRUE(this->host.events.empty());
+    EXPECT_FALSE(this->host.layers.boardPending() || this->host.layers.screenPending());
+}
+
 namespace {
 
 using Game3Board = RowCoinBoard<Game3>;
@@ -226,4 +333,33 @@ TEST_F(Game5Board, ComputerPlaysNimOnTheThreeRows)
     EXPECT_FALSE(game.isFinal());
     checkRowSlide(*this, {{{14, 15}, {14, 15}, {12, 15}}}, {}, Move{Coin::O, 3, 12, 14}, 33);   // the player is shut in
     EXPECT_TRUE(game.isFinal());
+}
+
+// Squares are counted from 1 at the left, rows from 1 at the top, as the board shows them.
+TEST_F(Game3Board, PositionMovesAndTheComputersMoveInWords)
+{
+    placeRows({{{3, 9}, {0, 4}}});
+    EXPECT_EQ(game.positionInWords(), "row 1: O on 4, X on 10; row 2: O on 1, X on 5");
+    const std::vector<BoardMove> moves = game.playerMoves();
+    ASSERT_EQ(moves.size(), 11u + 14u);
+    EXPECT_EQ(moves.front().pieceWords, "the X coin of row 1 on square 10");
+    EXPECT_EQ(moves.front().words, "X coin of row 1 from square 10 to 5");
+    EXPECT_EQ(moves.back().words, "X coin of row 2 from square 5 to 16");
+    // Heaps 5 and 3: the good moves even them, at 3 in row 1 or at 5 in row 2.
+    std::vector<QString> good;
+    for (const BoardMove& m : moves)
+        if (m.leavesGood) good.push_back(m.words);
+    EXPECT_EQ(good,
+              (std::vector<QString>{"X coin of row 1 from square 10 to 8", "X coin of row 2 from square 5 to 7"}));
+    game.computerMove();
+    host.runTimer(game);
+    EXPECT_EQ(game.computerMoveInWords(), "the computer moves the O coin of row 1 from square 4 to 6");
+}
+
+TEST_F(Game5Board, PositionInWordsTellsEveryRow)
+{
+    placeRows({{{0, 2}, {0, 5}, {14, 15}}});
+    EXPECT_EQ(game.positionInWords(), "row 1: O on 1, X on 3; row 2: O on 1, X on 6; row 3: O on 15, X on 16");
+    placeRows(sameRows({14, 15}));
+    EXPECT_TRUE(game.playerMoves().empty());   // the player is shut in
 }
