@@ -91,18 +91,18 @@ public:
     virtual void wrongMoveReset() {}
 
     // The player's legal moves of the current position, in a stable order.
-    virtual std::vector<BoardMove> playerMoves() const { return {}; }  // TEMPORARY default until all nine games state their moves: pure virtual before merging
+    virtual std::vector<BoardMove> playerMoves() const = 0;
     // Makes playerMoves()[index] exactly as a finished drag or click makes it: the board shows the result at once
     // and the move is reported to the controller (last).
-    virtual void makePlayerMove(int) {}  // TEMPORARY default
+    virtual void makePlayerMove(int index) = 0;
     // Shows the piece of playerMoves()[index] taken up, as a drag shows it, standing over that move's target;
     // called again as the target changes. putBackPiece returns it to its square. Removing moves lift nothing.
-    virtual void liftPiece(int) {}  // TEMPORARY default
-    virtual void putBackPiece() {}  // TEMPORARY default
+    virtual void liftPiece(int index) = 0;
+    virtual void putBackPiece() = 0;
     // The position in words: "left column 7 blocks, right column 4 blocks".
-    virtual QString positionInWords() const { return {}; }  // TEMPORARY default
+    virtual QString positionInWords() const = 0;
     // The computer's last move in words, told once it has landed: "the computer takes 2 blocks from the left column".
-    virtual QString computerMoveInWords() const { return {}; }  // TEMPORARY default
+    virtual QString computerMoveInWords() const = 0;
 };
 
 inline constexpr int gameCount = 9;

@@ -172,7 +172,7 @@ void Game4::makePlayerMove(int index)
         m_drag.dropAt(m->coin, compartmentRect(m->to));
 }
 
-void Game4::liftMove(int index)
+void Game4::liftPiece(int index)
 {
     if (const std::optional<Move> m = playerMove(index))
         m_drag.liftTo(m->coin, compartmentRect(m->to));

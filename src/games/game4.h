@@ -11,7 +11,7 @@
 
 #include <optional>
 
-class Game4 : public DragGameModule, private DragPieces {
+class Game4 : public GameModule, private DragPieces {
 public:
     explicit Game4(GameHost& host);
 
@@ -23,7 +23,7 @@ public:
     void timerTick() override;
     std::vector<BoardMove> playerMoves() const override;
     void makePlayerMove(int index) override;
-    using DragGameModule::liftPiece;
+    void liftPiece(int index) override;
     void putBackPiece() override;
     QString positionInWords() const override;
     QString computerMoveInWords() const override;
@@ -44,7 +44,6 @@ public:
     const TRect& animRect() const { return m_animRect; }
 
 private:
-    void liftMove(int index) override;
     std::optional<int> pieceAt(int x, int y) const override;
     TRect pieceRect(int piece) const override;
     const TXBitmap& pieceSprite(int piece) const override;

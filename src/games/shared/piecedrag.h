@@ -43,17 +43,6 @@ protected:
     GameHost& m_host;
 };
 
-// A game whose pieces are dragged. GameModule::liftPiece (a move's piece shown over its target) and
-// DragPieces::liftPiece (the first movement of a drag) share a name, and one override in a class deriving from both
-// would serve both: such a game overrides liftMove instead, and names `using DragGameModule::liftPiece`.
-class DragGameModule : public GameModule {
-public:
-    void liftPiece(int move) final { liftMove(move); }
-
-protected:
-    virtual void liftMove(int move) = 0;
-};
-
 // Idle, pressed on a piece, dragging it; the hand cursor over a takeable piece; the piece drawn only while on a track;
 // on release a legal drop is reported as evPlayerMoved, anything else puts the piece back and reports evWrongMove.
 class DragCycle {

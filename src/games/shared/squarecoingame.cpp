@@ -169,7 +169,7 @@ void SquareCoinGame::makePlayerMove(int index)
         m_drag.dropAt(0, cellRect(*to));
 }
 
-void SquareCoinGame::liftMove(int index)
+void SquareCoinGame::liftPiece(int index)
 {
     if (const std::optional<Square> to = playerTarget(index))
         m_drag.liftTo(0, cellRect(*to));

@@ -32,7 +32,7 @@ struct CoinRules {
 // Track 1 leftwards along the row, track 2 downwards along the column.
 CoinTracks straightTracks(Square from);
 
-class SquareCoinGame : public DragGameModule, private DragPieces {
+class SquareCoinGame : public GameModule, private DragPieces {
 public:
     SquareCoinGame(GameHost& host, const CoinRules& rules);
 
@@ -44,7 +44,7 @@ public:
     void timerTick() override;
     std::vector<BoardMove> playerMoves() const override;
     void makePlayerMove(int index) override;
-    using DragGameModule::liftPiece;
+    void liftPiece(int index) override;
     void putBackPiece() override;
     QString positionInWords() const override;
     QString computerMoveInWords() const override;
@@ -56,7 +56,6 @@ public:
     const DragCycle& drag() const { return m_drag; }
 
 private:
-    void liftMove(int index) override;
     std::optional<int> pieceAt(int x, int y) const override;
     TRect pieceRect(int piece) const override;
     const TXBitmap& pieceSprite(int piece) const override;
