@@ -113,6 +113,17 @@ Ring winningMove(const Ring& ring)
     return ::testing::AssertionSuccess();
 }
 
+// Waits for the ring of the game just started to show.
+::testing::AssertionResult waitForStart(Session& s, Ring& ring)
+{
+    return s.waitFor("the start position", [&] {
+        const std::optional<Ring> shown = ringShown(s);
+        if (shown)
+            ring = *shown;
+        return shown.has_value();
+    });
+}
+
 } // namespace
 
 TEST(Game4E2E, WonFromTheKeyboardAloneByEveningTheRuns)
@@ -120,12 +131,7 @@ TEST(Game4E2E, WonFromTheKeyboardAloneByEveningTheRuns)
     Session s;
     ASSERT_TRUE(s.startGame(4));
     Ring ring{};
-    ASSERT_TRUE(s.waitFor("the start position", [&] {
-        const std::optional<Ring> shown = ringShown(s);
-        if (shown)
-            ring = *shown;
-        return shown.has_value();
-    }));
+    ASSERT_TRUE(waitForStart(s, ring));
     if (isGood(ring)) {
         // A start the player to move would lose: the computer moves first.
         const Ring start = ring;
@@ -173,12 +179,7 @@ TEST(Game4E2E, PlayerCarriesXCoinsRoundTheRingToAWin)
     Session s;
     ASSERT_TRUE(s.startGame(4));
     Ring ring{};
-    ASSERT_TRUE(s.waitFor("the start position", [&] {
-        const std::optional<Ring> shown = ringShown(s);
-        if (shown)
-            ring = *shown;
-        return shown.has_value();
-    }));
+    ASSERT_TRUE(waitForStart(s, ring));
     EXPECT_EQ(ring[X1], 0);
     if (isGood(ring)) {
         const Ring before = ring;
