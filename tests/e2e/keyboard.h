@@ -4,6 +4,10 @@
 
 #include "e2e.h"
 
+#include <algorithm>
+#include <thread>
+#include <vector>
+#include <utility>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -48,20 +52,38 @@ inline ::testing::AssertionResult steerSelection(Session& s, QPoint want)
     if (auto shown = s.waitFor("a selection on the board", [&] { return (at = selectionShown(s)).has_value(); });
         !shown)
         return shown;
+    // The arrow along the larger distance goes first, then the other way towards the goal, then the rest; an arrow
+    // already tried where the selection stands is not tried there again (on a ring, "nearest that way" can lead back).
+    std::vector<std::pair<QPoint, std::string>> tried;
     for (int keys = 0; (*at - want).manhattanLength() > 8; ++keys) {
-        if (keys == 40)
-            return ::testing::AssertionFailure() << "40 arrows did not bring the selection from (" << at->x() << ", "
+        if (keys == 60)
+            return ::testing::AssertionFailure() << "60 arrows did not bring the selection from (" << at->x() << ", "
                                                  << at->y() << ") to (" << want.x() << ", " << want.y() << ")";
         const QPoint before = *at;
-        const char* arrow = arrowTowards(before, want);
-        s.key(arrow);
-        if (auto moved = s.waitFor(std::string("the selection moved by the key ") + arrow,
-                                   [&] {
-                                       at = selectionShown(s);
-                                       return at && (*at - before).manhattanLength() > 8;
-                                   });
-            !moved)
-            return moved;
+        const QPoint d = want - before;
+        std::vector<std::string> arrows = {arrowTowards(before, want)};
+        if (d.y() != 0) arrows.push_back(d.y() < 0 ? "Up" : "Down");
+        if (d.x() != 0) arrows.push_back(d.x() < 0 ? "Left" : "Right");
+        for (const char* other : {"Up", "Down", "Left", "Right"}) arrows.push_back(other);
+        const auto triedHere = [&](const std::string& arrow) {
+            return std::any_of(tried.begin(), tried.end(), [&](const auto& t) {
+                return (t.first - before).manhattanLength() <= 8 && t.second == arrow;
+            });
+        };
+        const auto next = std::find_if(arrows.begin(), arrows.end(), [&](const std::string& a) { return !triedHere(a); });
+        if (next == arrows.end())
+            return ::testing::AssertionFailure() << "no arrow leads on from (" << before.x() << ", " << before.y() << ")";
+        tried.emplace_back(before, *next);
+        s.key(next->c_str());
+        // An arrow that finds nothing that way leaves the selection where it is.
+        for (const auto end = std::chrono::steady_clock::now() + 1500ms; std::chrono::steady_clock::now() < end;) {
+            at = selectionShown(s);
+            if (at && (*at - before).manhattanLength() > 8)
+                break;
+            std::this_thread::sleep_for(20ms);
+        }
+        if (!at)
+            return ::testing::AssertionFailure() << "the selection went away";
     }
     return ::testing::AssertionSuccess();
 }
