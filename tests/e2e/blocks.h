@@ -34,6 +34,9 @@ inline std::array<int, 2> heightsShown(Session& s)
 inline void takeBlocks(Session& s, int column, int from, QPoint releaseAt = {})
 {
     const QPoint on = onBoard(blockCell(column, from).center() + QPoint(0, 5));
+    // The game takes the block the pointer last moved onto: come onto it from the empty board, as a hand does, so
+    // that the movement onto it is never one the program can drop as going nowhere.
+    s.moveTo(onBoard({60, 60}));
     s.moveTo(on);
     if (releaseAt.isNull())
         s.click(on);
