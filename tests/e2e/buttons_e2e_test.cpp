@@ -80,3 +80,25 @@ TEST(ButtonsE2E, TabLeavesTheNameBoxAndReachesHelp)
     s.key("Return");
     EXPECT_TRUE(s.waitFor("the help window", [&] { return !s.otherWindow().isNull(); }));
 }
+
+// The game buttons from the keyboard, through the X server: Tab reaches them, the arrows move the highlight, Space
+// chooses; the chosen game then starts with Enter on "start", reached with Tab as well.
+TEST(ButtonsE2E, AGameChosenAndStartedFromTheKeyboard)
+{
+    Session s;
+    s.click(namebox);
+    const QColor before = s.pixel(gameButton(2).topLeft() + QPoint(4, 4));
+    // The password box, "hall of fame", "start", "menu", the board, "help", the game buttons.
+    for (int tab = 0; tab < 7; ++tab) s.key("Tab");
+    s.key("Down");
+    s.key("Down");
+    s.key("space");
+    ASSERT_TRUE(s.waitFor("game 3's button down", [&] {
+        return s.pixel(gameButton(2).topLeft() + QPoint(4, 4)) != before &&
+               s.pixel(gameButton(2).topLeft() + QPoint(4, 4)) != s.pixel(gameButton(0).topLeft() + QPoint(4, 4));
+    }));
+    // On through the name box, the password box and "hall of fame" to "start".
+    for (int tab = 0; tab < 4; ++tab) s.key("Tab");
+    s.key("Return");
+    EXPECT_TRUE(s.waitForMessage("move or let computer do 1st move", blue));
+}
