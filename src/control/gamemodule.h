@@ -75,6 +75,22 @@ struct BoardMove {
     bool leavesGood = false;      // the position after it is lost for the side to move next
     QString pieceWords;           // "the X coin of row 2 on square 9", "the 4th block of the left column"
     QString words;                // "X coin of row 2 from square 9 to 6", "take 3 blocks from the right column"
+    // Where a removing move takes from, as a hint names it before it gives the move away: the column of game 1,
+    // one can of game 9. Left empty by the moves that carry a piece: the piece says where.
+    TRect place{};
+    QString placeWords;           // "take blocks from the left column", "remove can 4, alone or with a neighbour"
+};
+
+// The board of a coin moved over squares (games 2 and 3) as a map: which squares are good (a coin there leaves
+// the side to move lost) and where the coin stands.
+struct SquareMap {
+    int columns = 0;
+    int rows = 0;
+    std::vector<bool> good;       // column + row * columns, row 0 at the bottom, column 0 at the left
+    int coinColumn = 0;
+    int coinRow = 0;
+
+    bool isGood(int column, int row) const { return good.at(std::size_t(column + row * columns)); }
 };
 
 // One of the nine games. The controller and the main window hold them in an array indexed by gameIndex.
@@ -103,6 +119,11 @@ public:
     virtual QString positionInWords() const = 0;
     // The computer's last move in words, told once it has landed: "the computer takes 2 blocks from the left column".
     virtual QString computerMoveInWords() const = 0;
+    // The player's last move, in the words of its BoardMove, so that it can be found among the moves of the
+    // position before it; the same whether the mouse or the keys made it.
+    virtual QString playerMoveInWords() const = 0;
+    // The board as a map of good squares, for the games played with one coin on squares; none for the others.
+    virtual std::optional<SquareMap> squareMap() const { return std::nullopt; }
 };
 
 inline constexpr int gameCount = 9;
