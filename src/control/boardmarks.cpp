@@ -4,6 +4,31 @@
 
 #include "control/boardlayers.h"
 
+namespace {
+
+void paintRoundOutline(TXBitmap& scene, const TRect& rect, TColor colour)
+{
+    scene.SetPenWidth(3);
+    scene.SetPenPriority(0);
+    scene.SetPenColor(colour);
+    scene.SetLineStyle(0);
+    scene.Filled = false;
+    scene.RoundRect(rect.Left + 2, rect.Top + 2, rect.Right - 3, rect.Bottom - 3, 5);
+}
+
+// A thin line inside the outline, so that the mark shows on pieces of the outline's own colour too.
+void drawLinedOutline(BoardLayers& layers, const TRect& rect, TColor outer, TColor inner)
+{
+    TXBitmap& scene = layers.sceneLayer;
+    paintRoundOutline(scene, rect, outer);
+    scene.SetPenWidth(1);
+    scene.SetPenColor(inner);
+    scene.RoundRect(rect.Left + 5, rect.Top + 5, rect.Right - 6, rect.Bottom - 6, 3);
+    layers.showSceneRect(rect);
+}
+
+} // namespace
+
 void drawOutline(BoardLayers& layers, const TRect& rect)
 {
     paintOutline(layers.sceneLayer, rect);
@@ -12,12 +37,7 @@ void drawOutline(BoardLayers& layers, const TRect& rect)
 
 void paintOutline(TXBitmap& scene, const TRect& rect)
 {
-    scene.SetPenWidth(3);
-    scene.SetPenPriority(0);
-    scene.SetPenColor(rgbColor(255, 128, 0));
-    scene.SetLineStyle(0);
-    scene.Filled = false;
-    scene.RoundRect(rect.Left + 2, rect.Top + 2, rect.Right - 3, rect.Bottom - 3, 5);
+    paintRoundOutline(scene, rect, rgbColor(255, 128, 0));
 }
 
 void wipeOutline(BoardLayers& layers, const TRect& rect)
@@ -27,10 +47,10 @@ void wipeOutline(BoardLayers& layers, const TRect& rect)
 
 void drawSelection(BoardLayers& layers, const TRect& rect)
 {
-    TXBitmap& scene = layers.sceneLayer;
-    paintOutline(scene, rect);
-    scene.SetPenWidth(1);
-    scene.SetPenColor(rgbColor(0, 0, 128));
-    scene.RoundRect(rect.Left + 5, rect.Top + 5, rect.Right - 6, rect.Bottom - 6, 3);
-    layers.showSceneRect(rect);
+    drawLinedOutline(layers, rect, rgbColor(255, 128, 0), rgbColor(0, 0, 128));
+}
+
+void drawHintMark(BoardLayers& layers, const TRect& rect)
+{
+    drawLinedOutline(layers, rect, rgbColor(0, 0, 240), rgbColor(255, 255, 255));
 }

@@ -1,10 +1,13 @@
 // The game controller: play states, the player's name and levels, and the message line.
 #include "control/gamecontrol.h"
 
+#include "control/boardlayers.h"
 #include "control/gamemodule.h"
+#include "control/hint.h"
 #include "halloffame/playerstore.h"
 #include "halloffame/security.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -12,6 +15,20 @@ namespace {
 std::string toAscii(const QString& s)
 {
     return s.toLatin1().toStdString();
+}
+
+bool hasGoodMove(const std::vector<BoardMove>& moves)
+{
+    return std::any_of(moves.begin(), moves.end(), [](const BoardMove& m) { return m.leavesGood; });
+}
+
+QStringList goodMovesInWords(const std::vector<BoardMove>& moves)
+{
+    QStringList words;
+    for (const BoardMove& m : moves)
+        if (m.leavesGood)
+            words << m.words;
+    return words;
 }
 
 } // namespace
@@ -117,9 +134,13 @@ void GameControl::startGame()
     m_view.setComputerFirstEnabled(true);
     m_playState = stPlayerMove;
     m_view.resetPlayerInput();
+    dropHint();
+    m_hinted = false;
     if (GameModule* game = currentGame()) {
         game->wrongMoveReset();
         game->newGame();
+        m_record.start(m_gameIndex, currentPosition(), game->squareMap());
+        m_turnMoves = game->playerMoves();
     }
     m_view.focusBoard();
     m_view.boardChanged();
@@ -196,17 +217,89 @@ void GameControl::record()
     m_view.resultRecorded();
 }
 
+RecordedPosition GameControl::currentPosition()
+{
+    RecordedPosition position;
+    position.picture = packBoardPicture(m_host.board().boardLayer);
+    if (const GameModule* game = currentGame()) {
+        position.words = game->positionInWords();
+        if (const std::optional<SquareMap> map = game->squareMap())
+            position.coin = QPoint(map->coinColumn, map->coinRow);
+    }
+    return position;
+}
+
+void GameControl::recordPlayerMove(GameModule& game)
+{
+    RecordedMove move;
+    move.mover = Mover::player;
+    move.words = game.playerMoveInWords();
+    move.goodMoveExisted = hasGoodMove(m_turnMoves);
+    move.goodMoves = goodMovesInWords(m_turnMoves);
+    const auto made = std::find_if(m_turnMoves.begin(), m_turnMoves.end(),
+                                   [&](const BoardMove& m) { return m.words == move.words; });
+    // The move as the game listed it says what it left; the computer's side of the board is not the player's to list.
+    move.leavesGood = made != m_turnMoves.end() ? made->leavesGood : game.isFinal();
+    m_record.add(std::move(move), currentPosition());
+}
+
+void GameControl::recordComputerMove(GameModule& game)
+{
+    RecordedMove move;
+    move.mover = Mover::computer;
+    move.words = game.computerMoveInWords();
+    // Told without "the computer", who is named beside it.
+    const QString who = QStringLiteral("the computer ");
+    if (move.words.startsWith(who))
+        move.words.remove(0, who.size());
+    // The computer moved from a "wrong" state when the player's move before it (or the start) left one.
+    const std::vector<RecordedMove>& moves = m_record.moves();
+    move.goodMoveExisted = moves.empty() ? hasGoodMove(m_turnMoves) : !moves.back().leavesGood;
+    m_turnMoves = game.playerMoves();
+    move.leavesGood = !hasGoodMove(m_turnMoves);
+    m_record.add(std::move(move), currentPosition());
+}
+
+void GameControl::hint()
+{
+    GameModule* game = currentGame();
+    // While the player's own move is still animated the state it would describe is gone.
+    if (m_playState != stPlayerMove || !game || m_host.animating())
+        return;
+    m_hintStep = std::min(m_hintStep + 1, hintSteps);
+    m_hinted = true;
+    m_record.noteHintStep(m_hintStep);
+    const Hint hint = hintAt(game->playerMoves(), m_hintStep);
+    m_hintText = hint.message;
+    showMessage(0, hint.message);
+    m_view.showHintMarks(hint.marks);
+    m_view.boardChanged();
+}
+
+void GameControl::dropHint()
+{
+    if (m_hintStep == 0)
+        return;
+    m_hintStep = 0;
+    m_hintText.clear();
+    m_view.showHintMarks({});
+}
+
 void GameControl::endGame(bool playerWon)
 {
-    if (playerWon)
+    // A game won with a hint is not the player's own: the level stays, so the hall of fame ranks unaided play.
+    if (playerWon && !m_hinted)
         levelUp();
-    else
+    else if (!playerWon)
         levelDown();
+    m_record.finish(playerWon ? GameEnd::won : GameEnd::lost);
     m_playState = stGameOver;
     m_view.setActionCaption(QStringLiteral("next game"));
     if (playerWon) {
         QString text = QStringLiteral("you have won this game !");
-        if (m_gameLevel[m_gameIndex] == maxLevel)
+        if (m_hinted)
+            text += QStringLiteral("  (won with a hint: the level stays)");
+        else if (m_gameLevel[m_gameIndex] == maxLevel)
             text += QStringLiteral("  (maximum score reached)");
         showMessage(3, text);
     } else {
@@ -253,6 +346,8 @@ void GameControl::controllerEvent(ControllerEvent code)
     case evPlayerMoved:
         if (m_playState != stPlayerMove || !game)
             break;
+        dropHint();
+        recordPlayerMove(*game);
         if (game->isFinal()) {
             endGame(true);
         } else {
@@ -272,6 +367,7 @@ void GameControl::controllerEvent(ControllerEvent code)
         if (m_playState != stComputerMove || !game)
             break;
         m_view.setComputerFirstEnabled(false);
+        recordComputerMove(*game);
         if (game->isFinal()) {
             endGame(false);
         } else {
@@ -286,6 +382,7 @@ void GameControl::controllerEvent(ControllerEvent code)
         if (m_playState != stPlayerMove || !game || m_host.animating())
             break;
         m_playState = stComputerMove;
+        dropHint();
         showMessage(0, QStringLiteral("computer moving ..."));
         m_view.resetPlayerInput();
         m_view.boardChanged();
@@ -293,6 +390,8 @@ void GameControl::controllerEvent(ControllerEvent code)
         break;
     case evMenu:
         if (m_playState == stPlayerMove) {
+            dropHint();
+            m_record.finish(GameEnd::left);
             levelDown();
             record();
             enterMenu();

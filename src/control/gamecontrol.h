@@ -2,6 +2,7 @@
 #pragma once
 
 #include "control/gamemodule.h"
+#include "control/gamerecord.h"
 
 #include <QColor>
 #include <QString>
@@ -43,6 +44,8 @@ public:
     // A result was just stored in the player table: the window saves the hall of fame, so that a session that
     // ends without a close loses at most the game in progress.
     virtual void resultRecorded() = 0;
+    // The marks of the hint shown now (none: the marks go).
+    virtual void showHintMarks(const std::vector<TRect>& marks) = 0;
 };
 
 // What the main window lends the games: the board, its cursor, and Timer1, whose ticks it routes to the current game.
@@ -119,6 +122,17 @@ public:
     bool anonymousPlayer() const { return m_anonymousPlayer; }
     GameModule* currentGame() const;
 
+    // The next step of the hint while the player is to move (the key H, a click on the message line).
+    void hint();
+    // The step the hint of the current state has reached, 0 without a hint.
+    int hintStep() const { return m_hintStep; }
+    // The hint's words while it is shown, for the board's description.
+    const QString& hintText() const { return m_hintText; }
+    // The game being played or last played, move by move; it stays until the next game starts.
+    const GameRecord& lastGame() const { return m_record; }
+    // A finished game can be reviewed (won, lost or left with "menu").
+    bool reviewAvailable() const { return m_record.started() && m_record.end() != GameEnd::playing; }
+
 private:
     void enterMenu();
     void startGame();
@@ -128,6 +142,11 @@ private:
     void levelDown();
     void endGame(bool playerWon);
     void record();
+    // The hint and its marks go: the player moved, the turn passed, the game ended.
+    void dropHint();
+    RecordedPosition currentPosition();
+    void recordPlayerMove(GameModule& game);
+    void recordComputerMove(GameModule& game);
 
     ControllerView& m_view;
     PlayerStore& m_store;
@@ -138,4 +157,9 @@ private:
     std::array<std::uint8_t, gameCount> m_gameLevel{};
     bool m_nameAccepted = false;
     bool m_anonymousPlayer = false;
+    GameRecord m_record;
+    std::vector<BoardMove> m_turnMoves;   // the player's moves in the state before the next move
+    int m_hintStep = 0;
+    QString m_hintText;
+    bool m_hinted = false;                // a hint was shown in this game: a win raises no level
 };

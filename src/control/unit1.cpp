@@ -2,6 +2,7 @@
 #include "control/unit1.h"
 
 #include "graphics/fonts.h"
+#include "control/boardmarks.h"
 #include "control/flatbuttonstyle.h"
 #include "control/paintarea.h"
 #include "control/panels.h"
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QShortcut>
 
 #include <algorithm>
 #include <variant>
@@ -194,8 +196,13 @@ void TForm1::createControls()
     // The board is played from the keyboard too: Tab reaches it, and "start" hands it the keys.
     box1->setFocusPolicy(Qt::StrongFocus);
     box1->setAccessibleName(QStringLiteral("board"));
-    box1->setToolTip(QStringLiteral("Keys: arrows choose, Enter or Space takes up and puts down, Escape puts back"));
+    box1->setToolTip(QStringLiteral("Keys: arrows choose, Enter or Space takes up and puts down, Escape puts back; "
+                                    "H: a hint, R: the review of a finished game"));
     smallmsgbox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The mouse's way to a hint and to the review: a click on the line that tells them.
+    smallmsgbox->setToolTip(QStringLiteral("Click here (or press H) for a hint while it is your move; after a game, "
+                                           "click here (or press R) to see where it was won or lost"));
+    smallmsgbox->installEventFilter(this);
     directionbox->onPaint = [this](QPainter& p) { p.drawImage(0, 0, m_directionPicture); };
 
     gameselbtn->setRows(9);
@@ -255,6 +262,9 @@ void TForm1::createControls()
     compstartBtn->setToolTip(QStringLiteral("laat computer 1e zet doen"));
 
 
+    // Wherever the keys are, except in the name and password boxes, which take letters as text.
+    connect(new QShortcut(QKeySequence(Qt::Key_H), this), &QShortcut::activated, this, [this] { askHint(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_R), this), &QShortcut::activated, this, [this] { openReview(); });
     connect(actionBtn, &QPushButton::clicked, this, [this] { controllerEvent(evAction); });
     connect(compstartBtn, &QPushButton::clicked, this, [this] { controllerEvent(evComputerFirst); });
     connect(stopBtn, &QPushButton::clicked, this, [this] { controllerEvent(evMenu); });
@@ -366,6 +376,8 @@ void TForm1::boardChanged()
         parts << game->positionInWords();
         if (state == stPlayerMove)
             parts << QStringLiteral("your move");
+        if (state == stPlayerMove && !m_control->hintText().isEmpty())
+            parts << m_control->hintText();
         else if (state == stComputerMove)
             parts << QStringLiteral("the computer is moving");
         else
@@ -443,9 +455,35 @@ void TForm1::box1Mouse(MouseKind kind, const QPoint& position)
     }
     m_mouse = MouseRecord{kind, position.x(), position.y()};
     game->mouseEvent(m_mouse);
-    // The pointer's own marks (game 9's outlined cans) may have drawn over the keyboard's; it shows on top again.
-    if (kind == mouseMove && m_keys->step() != KeyboardPlay::Step::none)
+    // The pointer's own marks (game 9's outlined cans) and the board's repaints may have drawn over the hint's and
+    // the keyboard's marks; they show on top again.
+    if (m_control->playState() == stPlayerMove)
+        redrawMarks();
+}
+
+void TForm1::redrawMarks()
+{
+    for (const TRect& mark : m_hintMarks) drawHintMark(m_board, mark);
+    if (m_keys->step() != KeyboardPlay::Step::none)
         m_keys->redrawMark();
+}
+
+void TForm1::showHintMarks(const std::vector<TRect>& marks)
+{
+    for (const TRect& mark : m_hintMarks) wipeOutline(m_board, mark);
+    m_hintMarks = marks;
+    redrawMarks();
+}
+
+void TForm1::askHint()
+{
+    m_control->hint();
+}
+
+void TForm1::openReview()
+{
+    if (m_control->reviewAvailable() && m_control->playState() != stComputerMove && showReview)
+        showReview(m_control->lastGame());
 }
 
 bool TForm1::box1Key(const QKeyEvent& key)
@@ -470,6 +508,8 @@ bool TForm1::box1Key(const QKeyEvent& key)
     const bool used = m_keys->key(*game, action);
     // A move made from the keys has been reported by now, and the board described anew; a selection step changes
     // only what is selected.
+    if (used)
+        redrawMarks();
     if (used && m_keys->step() != KeyboardPlay::Step::none)
         boardChanged();
     return used;
@@ -541,6 +581,13 @@ void TForm1::fillNameList(const std::vector<std::string>& names)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == smallmsgbox && event->type() == QEvent::MouseButtonPress) {
+        if (m_control->playState() == stPlayerMove)
+            askHint();
+        else
+            openReview();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && (watched == namebox || watched == passwordEdit))
         return keyFilter(watched, static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);

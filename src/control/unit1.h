@@ -63,6 +63,8 @@ public:
     // The two modal windows, created after this one by the program's start.
     std::function<void()> showHallOfFame;
     std::function<void()> showHelp;
+    // The review of the last game, created by the program's start like the other windows.
+    std::function<void(const GameRecord&)> showReview;
     // Writes the hall of fame once; closing the window calls it.
     void FormDestroy();
     // One tick of Timer1: the current game's animation step.
@@ -94,6 +96,7 @@ public:
     void resetPlayerInput() override;
     void focusBoard() override;
     void boardChanged() override;
+    void showHintMarks(const std::vector<TRect>& marks) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -117,6 +120,10 @@ private:
     void reportError(const QString& text);
     void saveScores(bool closing);
     bool box1Key(const QKeyEvent& key);
+    // The hint's marks and the keyboard's selection, drawn again over whatever wiped or covered them.
+    void redrawMarks();
+    void askHint();
+    void openReview();
     // A dotted line round the board's frame while the board has the keys and a key brought them there.
     QRect boardFocusRect() const;
     void showBoardFocus(bool shown);
@@ -138,6 +145,7 @@ private:
     MouseRecord m_mouse;
     std::unique_ptr<KeyboardPlay> m_keys;
     PlayState m_describedState = stStartup;
+    std::vector<TRect> m_hintMarks;
     bool m_boardFocusShown = false;   // the play state the board's description last told
     bool m_nameFromList = false;
     bool m_saved = false;

@@ -55,6 +55,8 @@ struct RecordingView : ControllerView, BoardWindow {
         ++resultsRecorded;
         if (onResultRecorded) onResultRecorded();
     }
+    std::vector<TRect> hintMarks;
+    void showHintMarks(const std::vector<TRect>& marks) override { hintMarks = marks; }
 };
 
 struct FakeGame : GameModule {
@@ -67,14 +69,30 @@ struct FakeGame : GameModule {
     void mouseEvent(const MouseRecord&) override {}
     void timerTick() override {}
     void wrongMoveReset() override { ++resets; }
-    // The controller never asks a game for its moves; the window's keyboard play does.
-    std::vector<BoardMove> playerMoves() const override { return {}; }
+    // The moves of the current position, which hints and the game's record read.
+    std::vector<BoardMove> moves;
+    std::vector<BoardMove> playerMoves() const override { return moves; }
     void makePlayerMove(int) override {}
     void liftPiece(int) override {}
     void putBackPiece() override {}
     QString positionInWords() const override { return QStringLiteral("a position"); }
-    QString computerMoveInWords() const override { return QStringLiteral("a move"); }
+    QString computerMove = QStringLiteral("the computer makes a move");
+    QString computerMoveInWords() const override { return computerMove; }
+    QString playerMove;
+    QString playerMoveInWords() const override { return playerMove; }
 };
+
+// A move of the fake game: a coin from one square to another.
+BoardMove coinMove(int from, int to, bool leavesGood)
+{
+    BoardMove move;
+    move.piece = TRect{40 * from, 0, 40 * from + 40, 40};
+    move.target = TRect{40 * to, 0, 40 * to + 40, 40};
+    move.leavesGood = leavesGood;
+    move.pieceWords = QStringLiteral("the coin on %1").arg(from);
+    move.words = QStringLiteral("coin from %1 to %2").arg(from).arg(to);
+    return move;
+}
 
 const QColor blue(0, 0, 240), red(255, 0, 0), grey(96, 96, 96), green(0, 192, 0), magenta(255, 0, 255);
 
@@ -493,6 +511,146 @@ TEST_F(Controller, NewNameIsRecordedWhenItsFirstGameEnds)
     EXPECT_EQ(security::decodePassword(store.slot(0).passwordText()), "pw1");
     EXPECT_EQ(store.slot(0).packedLevels, 1u << 24);
     EXPECT_EQ(store.slot(0).dateTime, 46000.0);
+}
+
+// The three steps of a hint, its marks while they last, and a won game after it that keeps its level.
+TEST_F(Controller, HintStepsMarkTheGoodMoveAndAWinWithAHintKeepsTheLevel)
+{
+    FakeGame& game = games[0];
+    game.moves = {coinMove(5, 4, false), coinMove(5, 2, true), coinMove(5, 1, false)};
+    reach(stPlayerMove);
+    control.hint();
+    EXPECT_EQ(view.message.left(30), "hint: this state is \"wrong\" ...");
+    EXPECT_EQ(view.messageColour, blue);
+    EXPECT_TRUE(view.hintMarks.empty());
+    control.hint();
+    EXPECT_EQ(view.message, "hint: move the coin on 5 ...");
+    EXPECT_EQ(view.hintMarks, std::vector<TRect>{game.moves[1].piece});
+    control.hint();
+    control.hint();  // a fourth press shows the move again and counts no further step
+    EXPECT_EQ(view.message, "hint: coin from 5 to 2");
+    EXPECT_EQ(view.hintMarks, (std::vector<TRect>{game.moves[1].piece, *game.moves[1].target}));
+    EXPECT_EQ(control.hintStep(), 3);
+
+    game.playerMove = game.moves[1].words;
+    game.final = true;
+    control.controllerEvent(evPlayerMoved);
+    EXPECT_TRUE(view.hintMarks.empty());
+    EXPECT_EQ(control.hintStep(), 0);
+    EXPECT_EQ(view.message, "you have won this game !  (won with a hint: the level stays)");
+    EXPECT_EQ(control.gameLevel(0), 2);
+    EXPECT_EQ(storedLevel(), 2);
+    ASSERT_EQ(control.lastGame().moves().size(), 1u);
+    EXPECT_EQ(control.lastGame().moves()[0].hintSteps, 3);
+
+    // The next game starts unaided: a win raises the level again; a hint in a lost game changes nothing of the loss.
+    game.final = false;
+    control.controllerEvent(evAction);
+    game.final = true;
+    control.controllerEvent(evPlayerMoved);
+    EXPECT_EQ(control.gameLevel(0), 3);
+    game.final = false;
+    control.controllerEvent(evAction);
+    control.hint();
+    control.controllerEvent(evComputerFirst);
+    EXPECT_TRUE(view.hintMarks.empty());
+    game.final = true;
+    control.controllerEvent(evComputerMoved);
+    EXPECT_EQ(control.gameLevel(0), 2);
+    EXPECT_EQ(view.message, "computer wins");
+}
+
+TEST_F(Controller, AHintWithoutAGoodMoveSaysSoAndMarksNothing)
+{
+    games[0].moves = {coinMove(5, 4, false), coinMove(5, 3, false)};
+    reach(stPlayerMove);
+    control.hint();
+    EXPECT_EQ(view.message.left(29), "hint: this state is \"good\" ...");
+    for (int step = 2; step <= 3; ++step) {
+        control.hint();
+        EXPECT_EQ(view.message.left(40), "hint: no move here makes a \"good\" state");
+        EXPECT_TRUE(view.hintMarks.empty());
+    }
+    // No hint outside the player's turn.
+    control.controllerEvent(evComputerFirst);
+    const QString moving = view.message;
+    control.hint();
+    EXPECT_EQ(view.message, moving);
+    EXPECT_EQ(control.hintStep(), 0);
+}
+
+// The record of a game: each move with who made it and what it left, the good moves the player had, and the
+// first move of the player's that gave the game away.
+TEST_F(Controller, TheGameIsRecordedMoveByMoveAndKeptUntilTheNextGame)
+{
+    FakeGame& game = games[0];
+    game.moves = {coinMove(9, 8, false), coinMove(9, 6, true)};
+    reach(stPlayerMove);
+    EXPECT_FALSE(control.reviewAvailable());
+
+    game.playerMove = game.moves[0].words;  // a mistake: a good move existed
+    game.moves = {coinMove(8, 7, false)};   // the computer's good answer leaves the player this and nothing good
+    control.controllerEvent(evPlayerMoved);
+    control.controllerEvent(evComputerMoved);
+    game.playerMove = game.moves[0].words;  // no good move existed
+    game.moves = {coinMove(6, 5, true)};
+    control.controllerEvent(evPlayerMoved);
+    game.final = true;
+    game.moves = {};
+    game.computerMove = QStringLiteral("the computer moves the coin to 0");
+    control.controllerEvent(evComputerMoved);
+    ASSERT_EQ(control.playState(), stGameOver);
+    ASSERT_TRUE(control.reviewAvailable());
+
+    const GameRecord& record = control.lastGame();
+    EXPECT_EQ(record.end(), GameEnd::lost);
+    ASSERT_EQ(record.moves().size(), 4u);
+    ASSERT_EQ(record.positions().size(), 5u);
+    const struct {
+        Mover mover;
+        QString words;
+        Verdict verdict;
+    } expected[] = {
+        {Mover::player, "coin from 9 to 8", Verdict::mistake},
+        {Mover::computer, "makes a move", Verdict::good},
+        {Mover::player, "coin from 8 to 7", Verdict::noGoodMove},
+        {Mover::computer, "moves the coin to 0", Verdict::good},
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(record.moves()[i].mover, expected[i].mover);
+        EXPECT_EQ(record.moves()[i].words, expected[i].words);
+        EXPECT_EQ(record.moves()[i].verdict(), expected[i].verdict);
+    }
+    EXPECT_EQ(record.moves()[0].goodMoves, QStringList{"coin from 9 to 6"});
+    EXPECT_EQ(record.firstWrongMove(), 0);
+    EXPECT_EQ(record.moveLine(0), "1. you: coin from 9 to 8 - mistake: a good move existed, this one leaves a "
+                                  "\"wrong\" state; good was: coin from 9 to 6 <- here the won game was lost");
+    EXPECT_EQ(record.moveLine(2).left(27), "3. you: coin from 8 to 7 - ");
+    EXPECT_TRUE(record.moveLine(2).contains("no good move existed"));
+    EXPECT_EQ(record.summary(), "Nim game 1: the computer has won; 4 moves; no hints");
+    for (int p = 0; p < 5; ++p) EXPECT_EQ(record.picture(p).size(), QSize(320, 240)) << p;
+
+    // It stays in the menu and goes when the next game starts.
+    control.controllerEvent(evMenu);
+    EXPECT_TRUE(control.reviewAvailable());
+    control.controllerEvent(evAction);
+    EXPECT_FALSE(control.reviewAvailable());
+    EXPECT_TRUE(control.lastGame().moves().empty());
+}
+
+TEST_F(Controller, LeavingWithMenuEndsTheRecordAsALossWithItsHints)
+{
+    games[0].moves = {coinMove(3, 1, true)};
+    reach(stPlayerMove);
+    control.hint();
+    control.hint();
+    control.controllerEvent(evMenu);
+    ASSERT_TRUE(control.reviewAvailable());
+    EXPECT_EQ(control.lastGame().end(), GameEnd::left);
+    EXPECT_EQ(control.lastGame().summary(),
+              "Nim game 1: left with \"menu\", a lost game; 0 moves; hints: 2 steps, in the last position");
+    EXPECT_TRUE(view.hintMarks.empty());
 }
 
 TEST(Levels, PackAndScore)

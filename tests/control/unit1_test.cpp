@@ -423,6 +423,85 @@ TEST_F(MainWindow, GameOnePlayedFromTheKeyboardIsDescribedForScreenReaders)
     EXPECT_EQ(board->text(QAccessible::Description), "Nim game 1");
 }
 
+// The pixels of the hint's blue marks on the screen.
+int hintMarkPixels(const QImage& screen, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) count += screen.pixel(x, y) == qRgb(0, 0, 240);
+    return count;
+}
+
+// A hint asked with the key H and with a click on the message line, its marks on the screen until the move, and the
+// review of the game opened with R once it is over; the won game keeps its level.
+TEST_F(MainWindow, AHintMarksTheGoodMoveUntilTheMoveAndTheReviewOpensAfterTheGame)
+{
+    int reviews = 0;
+    std::size_t reviewedMoves = 0;
+    form->showReview = [&](const GameRecord& record) {
+        ++reviews;
+        reviewedMoves = record.moves().size();
+    };
+    chooseGame(0);
+    random->push(4);   // 8 blocks
+    random->push(6);   // 6 blocks
+    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    pressKey(Qt::Key_R);
+    EXPECT_EQ(reviews, 0) << "no review while the game is played";
+    const QRect board = form->box1->rect();
+    const QRect leftColumn(250, 0, 60, 481), leftTopTwo(250, 4 * 40, 60, 80), leftSixth(250, 6 * 40, 60, 40);
+
+    pressKey(Qt::Key_H);
+    EXPECT_TRUE(message().startsWith("hint: this state is \"wrong\""));
+    EXPECT_EQ(hintMarkPixels(form->box1->grab().toImage(), board), 0);
+    clickOn(form->smallmsgbox);   // the mouse's way to the next step
+    EXPECT_EQ(message(), "hint: take blocks from the left column ...");
+    QImage shown = form->box1->grab().toImage();
+    EXPECT_GT(hintMarkPixels(shown, leftColumn), 0);
+    EXPECT_EQ(hintMarkPixels(shown, board), hintMarkPixels(shown, leftColumn));
+    pressKey(Qt::Key_H);
+    EXPECT_EQ(message(), "hint: take 2 blocks from the left column");
+    shown = form->box1->grab().toImage();
+    EXPECT_GT(hintMarkPixels(shown, leftTopTwo), 0);
+    EXPECT_EQ(hintMarkPixels(shown, leftSixth), 0);
+    EXPECT_EQ(hintMarkPixels(shown, board), hintMarkPixels(shown, leftTopTwo));
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(form->box1)
+                    ->text(QAccessible::Description)
+                    .endsWith("your move; hint: take 2 blocks from the left column"));
+    // A keyboard selection and its going leave the hint's marks where they are.
+    pressKey(Qt::Key_Left);
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(form->box1->grab().toImage(), shown);
+
+    random->push(1);   // the computer, on a good position, takes from the right column ...
+    random->push(0);   // ... one block
+    take(1, 6);        // the hinted move, made with the mouse
+    EXPECT_EQ(hintMarkPixels(form->box1->grab().toImage(), board), 0);
+    runAnimation();
+    for (int round = 0; round < 10 && form->controller().playState() == stPlayerMove; ++round) {
+        const auto h = game0().heights();
+        take(h[0] > h[1] ? 1 : 2, std::min(h[0], h[1]));
+        random->push(0);
+        random->push(0);
+        runAnimation();
+    }
+    ASSERT_EQ(form->controller().playState(), stGameOver);
+    EXPECT_EQ(message(), "you have won this game !  (won with a hint: the level stays)");
+    EXPECT_EQ(form->controller().gameLevel(0), 0);
+
+    pressKey(Qt::Key_R);
+    EXPECT_EQ(reviews, 1);
+    EXPECT_EQ(reviewedMoves, form->controller().lastGame().moves().size());
+    EXPECT_GE(reviewedMoves, 3u);
+    clickOn(form->smallmsgbox);   // the mouse's way to the review
+    EXPECT_EQ(reviews, 2);
+    // Letters typed into the name box stay text.
+    QTest::mouseClick(form->stopBtn, Qt::LeftButton);
+    typeName("rh");
+    EXPECT_EQ(form->namebox->currentText(), "rh");
+    EXPECT_EQ(reviews, 2);
+}
+
 // A screen reader finds a name on every control of the window, the nine game choices included, and a game chosen
 // from the keyboard is checked among them.
 TEST_F(MainWindow, EveryControlHasANameAndTheGameChoicesAreNineRadioButtons)
