@@ -30,6 +30,7 @@ struct MovesGame : GameModule {
     void putBackPiece() override { calls.push_back("back"); }
     QString positionInWords() const override { return {}; }
     QString computerMoveInWords() const override { return {}; }
+    QString playerMoveInWords() const override { return {}; }
 };
 
 BoardMove slide(TRect from, TRect to, const char* words)

@@ -34,6 +34,11 @@ QString moveInWords(Square from, Square to)
     return way + QStringLiteral(" to ") + squareInWords(to);
 }
 
+QString playerMoveWords(Square from, Square to)
+{
+    return QStringLiteral("move the coin ") + moveInWords(from, to);
+}
+
 } // namespace
 
 SquareCoinGame::SquareCoinGame(GameHost& host, const CoinRules& rules)
@@ -57,6 +62,7 @@ void SquareCoinGame::newGame()
     layers.setBoardRegion(cellRect(m_coinPos));
     layers.showChanges();
     m_drag.reset();
+    m_playerMove.reset();
 }
 
 void SquareCoinGame::computerMove()
@@ -140,6 +146,7 @@ bool SquareCoinGame::dropPiece(int, int cx, int cy)
     BoardLayers& layers = m_host.board();
     drawCoinAt(layers, layers.sprites.coinSprite, *drop);
     layers.addDirtyRect(cellRect(*drop));
+    m_playerMove = std::pair(m_coinPos, *drop);
     m_coinPos = *drop;
     return true;
 }
@@ -151,7 +158,7 @@ std::vector<BoardMove> SquareCoinGame::playerMoves() const
     const QString pieceWords = QStringLiteral("the coin on ") + squareInWords(m_coinPos);
     for (const Square to : m_rules.legalMoves(m_coinPos))
         moves.push_back({coin, cellRect(to), m_rules.isGood(to), pieceWords,
-                         QStringLiteral("move the coin ") + moveInWords(m_coinPos, to)});
+                         playerMoveWords(m_coinPos, to)});
     return moves;
 }
 
@@ -192,4 +199,9 @@ QString SquareCoinGame::positionInWords() const
 QString SquareCoinGame::computerMoveInWords() const
 {
     return QStringLiteral("the computer moves the coin ") + moveInWords(m_computerFrom, m_coinPos);
+}
+
+QString SquareCoinGame::playerMoveInWords() const
+{
+    return m_playerMove ? playerMoveWords(m_playerMove->first, m_playerMove->second) : QString();
 }
