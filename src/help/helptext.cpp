@@ -423,6 +423,7 @@ const char* const kLines[] = {
     "",
     "",
     "",
+    "",
     // page 17: hints and the review
     R"(hints and the review)",
     R"(\fH\n, or a click on the message line under the board while it is your move, gives)",

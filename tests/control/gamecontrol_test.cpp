@@ -76,8 +76,8 @@ struct FakeGame : GameModule {
     void liftPiece(int) override {}
     void putBackPiece() override {}
     QString positionInWords() const override { return QStringLiteral("a position"); }
-    QString computerMove = QStringLiteral("the computer makes a move");
-    QString computerMoveInWords() const override { return computerMove; }
+    QString computerWords = QStringLiteral("the computer makes a move");
+    QString computerMoveInWords() const override { return computerWords; }
     QString playerMove;
     QString playerMoveInWords() const override { return playerMove; }
 };
@@ -520,7 +520,7 @@ TEST_F(Controller, HintStepsMarkTheGoodMoveAndAWinWithAHintKeepsTheLevel)
     game.moves = {coinMove(5, 4, false), coinMove(5, 2, true), coinMove(5, 1, false)};
     reach(stPlayerMove);
     control.hint();
-    EXPECT_EQ(view.message.left(30), "hint: this state is \"wrong\" ...");
+    EXPECT_TRUE(view.message.startsWith("hint: this state is \"wrong\" ...")) << view.message.toStdString();
     EXPECT_EQ(view.messageColour, blue);
     EXPECT_TRUE(view.hintMarks.empty());
     control.hint();
@@ -565,10 +565,10 @@ TEST_F(Controller, AHintWithoutAGoodMoveSaysSoAndMarksNothing)
     games[0].moves = {coinMove(5, 4, false), coinMove(5, 3, false)};
     reach(stPlayerMove);
     control.hint();
-    EXPECT_EQ(view.message.left(29), "hint: this state is \"good\" ...");
+    EXPECT_TRUE(view.message.startsWith("hint: this state is \"good\" ...")) << view.message.toStdString();
     for (int step = 2; step <= 3; ++step) {
         control.hint();
-        EXPECT_EQ(view.message.left(40), "hint: no move here makes a \"good\" state");
+        EXPECT_TRUE(view.message.startsWith("hint: no move here makes a \"good\" state")) << view.message.toStdString();
         EXPECT_TRUE(view.hintMarks.empty());
     }
     // No hint outside the player's turn.
@@ -597,7 +597,7 @@ TEST_F(Controller, TheGameIsRecordedMoveByMoveAndKeptUntilTheNextGame)
     control.controllerEvent(evPlayerMoved);
     game.final = true;
     game.moves = {};
-    game.computerMove = QStringLiteral("the computer moves the coin to 0");
+    game.computerWords = QStringLiteral("the computer moves the coin to 0");
     control.controllerEvent(evComputerMoved);
     ASSERT_EQ(control.playState(), stGameOver);
     ASSERT_TRUE(control.reviewAvailable());

@@ -34,11 +34,11 @@ protected:
 
 } // namespace
 
-TEST_F(HelpWindow, OpensOnContentsWithSixteenPages)
+TEST_F(HelpWindow, OpensOnContentsWithSeventeenPages)
 {
     EXPECT_EQ(form.windowTitle(), "Velto help");
     EXPECT_EQ(form.size(), QSize(833, 693));
-    EXPECT_EQ(form.pageCount(), 16);
+    EXPECT_EQ(form.pageCount(), 17);
     EXPECT_EQ(form.currentPage(), 1);
     EXPECT_EQ(title(), "contents");
     EXPECT_EQ(pageNumber()->text(), "1");
@@ -65,14 +65,14 @@ TEST(HelpWindowPlace, OpensOnTheScreenCentreWithTheTitleAtTheTop)
 TEST_F(HelpWindow, ContentsLinksLeadToTheirPages)
 {
     const QStringList& lines = helpLines();
-    for (int k = 1; k <= 15; ++k) {
+    for (int k = 1; k <= 16; ++k) {
         const int target = form.page().pageLink(k);
         ASSERT_EQ(target, k + 1) << lines[k].toStdString();
         const QString name = lines[k].section(u'\\', 0, 0);
         const QString pageTitle = lines[(target - 1) * 25];
         EXPECT_EQ(pageTitle, name == "introduction" ? QString("introductie") : name);
     }
-    EXPECT_EQ(form.page().pageLink(16), 0);
+    EXPECT_EQ(form.page().pageLink(17), 0);
 }
 
 TEST_F(HelpWindow, KeysTurnPagesAndStopAtTheEnds)
@@ -83,7 +83,7 @@ TEST_F(HelpWindow, KeysTurnPagesAndStopAtTheEnds)
         int page;
     } cases[] = {
         {1, Qt::Key_PageDown, 2},  {2, Qt::Key_PageUp, 1},   {1, Qt::Key_PageUp, 1},
-        {16, Qt::Key_PageDown, 16}, {15, Qt::Key_PageDown, 16}, {9, Qt::Key_Home, 1},
+        {17, Qt::Key_PageDown, 17}, {16, Qt::Key_PageDown, 17}, {9, Qt::Key_Home, 1},
         {5, Qt::Key_End, 5},        {5, Qt::Key_A, 5},
     };
     for (const auto& c : cases) {
@@ -108,16 +108,16 @@ TEST_F(HelpWindow, TurningPastTheEndsRedrawsNothing)
     EXPECT_EQ(form.hoverLine(), 3);
     EXPECT_EQ(form.page().image(), first);
 
-    goTo(16);
-    EXPECT_EQ(title(), "keys");
+    goTo(17);
+    EXPECT_EQ(title(), "hints and the review");
     const QImage last = form.page().image();
     form.turnPage(Thelpform::kNext);
     form.turnPage(Thelpform::kRepeat);
-    EXPECT_EQ(form.currentPage(), 16);
+    EXPECT_EQ(form.currentPage(), 17);
     EXPECT_EQ(form.page().image(), last);
     form.turnPage(Thelpform::kPrevious);
     form.turnPage(Thelpform::kRepeat);
-    EXPECT_EQ(form.currentPage(), 14);
+    EXPECT_EQ(form.currentPage(), 15);
 }
 
 TEST_F(HelpWindow, EscapeClosesWithResultOne)
