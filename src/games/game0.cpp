@@ -207,6 +207,9 @@ std::vector<BoardMove> Game0::playerMoves() const
         move.leavesGood = game0rules::isGood(game0rules::apply(m_height, m));
         move.pieceWords = QStringLiteral("block %1 of the %2").arg(lowest).arg(columnName(m.column));
         move.words = takeInWords(m);
+        // A hint names the column before the number of blocks.
+        move.place = RectUnion(blockRect(m.column, 1), blockRect(m.column, height));
+        move.placeWords = QStringLiteral("take blocks from the ") + columnName(m.column);
         moves.push_back(move);
     }
     return moves;

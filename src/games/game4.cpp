@@ -158,10 +158,15 @@ bool Game4::dropPiece(int piece, int cx, int cy)
 std::vector<BoardMove> Game4::playerMoves() const
 {
     std::vector<BoardMove> moves;
-    for (const Move& m : legalMoves(m_ring))
-        moves.push_back({compartmentRect(m.from), compartmentRect(m.to), isGood(apply(m_ring, m)),
-                         QStringLiteral("the X coin on compartment %1").arg(shownNumber(m.from)),
-                         playerMoveWords(m)});
+    for (const Move& m : legalMoves(m_ring)) {
+        BoardMove move;
+        move.piece = compartmentRect(m.from);
+        move.target = compartmentRect(m.to);
+        move.leavesGood = isGood(apply(m_ring, m));
+        move.pieceWords = QStringLiteral("the X coin on compartment %1").arg(shownNumber(m.from));
+        move.words = playerMoveWords(m);
+        moves.push_back(move);
+    }
     return moves;
 }
 

@@ -365,6 +365,10 @@ std::vector<BoardMove> Game8::playerMoves() const
         move.leavesGood = game8rules::isGood(game8rules::apply(m_canMask, cans));
         move.pieceWords = cansInWords(cans);
         move.words = removeInWords(cans);
+        // A hint names the first can before it tells whether its neighbour goes too.
+        const int first = std::countr_zero(cans);
+        move.place = canRect(first);
+        move.placeWords = removeInWords(canBit(first)) + QStringLiteral(", alone or with a neighbour");
         moves.push_back(move);
     }
     return moves;

@@ -156,9 +156,15 @@ std::vector<BoardMove> SquareCoinGame::playerMoves() const
     std::vector<BoardMove> moves;
     const TRect coin = cellRect(m_coinPos);
     const QString pieceWords = QStringLiteral("the coin on ") + squareInWords(m_coinPos);
-    for (const Square to : m_rules.legalMoves(m_coinPos))
-        moves.push_back({coin, cellRect(to), m_rules.isGood(to), pieceWords,
-                         playerMoveWords(m_coinPos, to)});
+    for (const Square to : m_rules.legalMoves(m_coinPos)) {
+        BoardMove move;
+        move.piece = coin;
+        move.target = cellRect(to);
+        move.leavesGood = m_rules.isGood(to);
+        move.pieceWords = pieceWords;
+        move.words = playerMoveWords(m_coinPos, to);
+        moves.push_back(move);
+    }
     return moves;
 }
 
@@ -204,4 +210,14 @@ QString SquareCoinGame::computerMoveInWords() const
 QString SquareCoinGame::playerMoveInWords() const
 {
     return m_playerMove ? playerMoveWords(m_playerMove->first, m_playerMove->second) : QString();
+}
+
+std::optional<SquareMap> SquareCoinGame::squareMap() const
+{
+    SquareMap map{boardColumns, boardRows, std::vector<bool>(std::size_t(boardColumns * boardRows)), m_coinPos.column,
+                  m_coinPos.row};
+    for (int row = 0; row < boardRows; ++row)
+        for (int column = 0; column < boardColumns; ++column)
+            map.good[std::size_t(column + row * boardColumns)] = m_rules.isGood(Square{column, row});
+    return map;
 }

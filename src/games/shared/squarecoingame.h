@@ -50,6 +50,8 @@ public:
     QString positionInWords() const override;
     QString computerMoveInWords() const override;
     QString playerMoveInWords() const override;
+    // Every square of the board by the rules' good squares, and the coin's square.
+    std::optional<SquareMap> squareMap() const override;
 
     Square coinPos() const { return m_coinPos; }
     Square targetPos() const { return m_targetPos; }
