@@ -143,6 +143,7 @@ QByteArray packBoardPicture(const TXBitmap& board)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    half.image().save(&buffer, "PNG");
+    // A middle compression level: half the time of the default for much the same size on these flat pictures.
+    half.image().save(&buffer, "PNG", 50);
     return bytes;
 }
