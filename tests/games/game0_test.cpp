@@ -1,5 +1,8 @@
-// Game 1's board: start drawing, the computer's animation tick by tick, and the player's press-and-release input.
+// Game 1's board: start drawing, the computer's animation tick by tick, the player's press-and-release input, and its
+// moves as data: told in words, hinted as the solver plays.
+#include "games/blocksolver.h"
 #include "games/game0.h"
+#include "support/boardmoves.h"
 #include "support/fakehost.h"
 
 #include <gtest/gtest.h>
@@ -252,6 +255,44 @@ TEST_F(Game0Board, AMoveThroughTheSeamEndsAsTheSameClickDoes)
     EXPECT_EQ(game.heights(), clicked.heights());
     EXPECT_EQ(host.events, clickHost.events);
     EXPECT_EQ(host.screen.image(), clickHost.screen.image());
+    // Told alike, in the words the move was listed with.
+    EXPECT_EQ(clicked.playerMoveInWords(), three->words);
+    EXPECT_EQ(game.playerMoveInWords(), three->words);
+}
+
+TEST(Game0Moves, ThePlayersMoveIsToldInTheWordsItWasListedWith)
+{
+    for (const game0rules::Heights h : {game0rules::Heights{9, 6}, game0rules::Heights{1, 0}, game0rules::Heights{0, 12}}) {
+        SCOPED_TRACE(testing::Message() << h[0] << "," << h[1]);
+        expectEveryMoveToldAsListed<Game0>([&](Game0& g) { g.setHeights(h); });
+    }
+}
+
+// A hint's second step names the column a move takes from and marks every block standing in it.
+TEST_F(Game0Board, EveryMoveNamesTheWholeColumnItTakesFrom)
+{
+    game.setHeights({9, 6});
+    for (const BoardMove& m : game.playerMoves()) {
+        SCOPED_TRACE(m.words.toStdString());
+        const bool left = m.piece.Left == Game0::blockRect(1, 1).Left;
+        EXPECT_EQ(m.place, left ? RectUnion(Game0::blockRect(1, 1), Game0::blockRect(1, 9))
+                                : RectUnion(Game0::blockRect(2, 1), Game0::blockRect(2, 6)));
+        EXPECT_EQ(m.placeWords, left ? "take blocks from the left column" : "take blocks from the right column");
+    }
+}
+
+// Every position: the hint agrees with the brute-force solver, the moves' verdicts found by making each of them.
+TEST_F(Game0Board, HintsAgreeWithTheSolverInEveryPosition)
+{
+    std::map<std::pair<int, int>, bool> memo;
+    for (int a = 0; a <= game0rules::maxHeight; ++a)
+        for (int b = 0; b <= game0rules::maxHeight; ++b) {
+            SCOPED_TRACE(testing::Message() << a << "," << b);
+            const std::vector<bool> good = solverVerdicts(
+                game, [&] { game.setHeights({a, b}); },
+                [&] { return moverLoses(game.heights()[0], game.heights()[1], memo); });
+            expectHintsAgree(game.playerMoves(), !moverLoses(a, b, memo), good);
+        }
 }
 
 TEST_F(Game0Board, PositionAndTheComputersMoveInWords)

@@ -1,4 +1,5 @@
 // Game 1's rules: start range, the computer's choice, and perfect play proven against a brute-force solver.
+#include "games/blocksolver.h"
 #include "games/game0rules.h"
 #include "support/scriptedrandom.h"
 
@@ -7,23 +8,6 @@
 #include <map>
 
 using namespace game0rules;
-
-namespace {
-
-// Win/loss by exhaustive search: a position is lost for the mover when every move leads to a won one.
-bool moverLoses(int a, int b, std::map<std::pair<int, int>, bool>& memo)
-{
-    if (a == 0 && b == 0) return true;
-    const auto key = std::make_pair(a, b);
-    if (auto it = memo.find(key); it != memo.end()) return it->second;
-    bool loses = true;
-    for (int k = 1; k <= a && loses; ++k) loses = !moverLoses(a - k, b, memo);
-    for (int k = 1; k <= b && loses; ++k) loses = !moverLoses(a, b - k, memo);
-    memo[key] = loses;
-    return loses;
-}
-
-} // namespace
 
 TEST(Game0Rules, StartHeightsSpanFourToTwelve)
 {

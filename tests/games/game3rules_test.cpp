@@ -88,7 +88,7 @@ TEST(Game3Rules, StartsDrawORowByRowAndNeverGiveAFinalBoard)
 
 TEST(Game3Rules, LegalMovesAreTheSlidesOverEmptySquares)
 {
-    const RowGame<2> game;
+    const RowCoinModel<2> game;
     for (int i = 0; i < game.boardCount(); ++i) {
         const Board b = game.board(i);
         for (bool xSide : {false, true}) {
@@ -127,7 +127,7 @@ TEST(Game3Rules, LegalMovesAreTheSlidesOverEmptySquares)
 
 TEST(Game3Rules, PlaysPerfectlyOnEveryBoard)
 {
-    const RowGame<2> game;
+    const RowCoinModel<2> game;
     const std::vector<Outcome> outcome = game.solve();
     ASSERT_TRUE(matchesSolver(
         outcome, [&](int i) { return Verdict{game.over(i), isFinal(game.board(i)), isGood(game.board(i))}; },
@@ -142,7 +142,7 @@ TEST(Game3Rules, PlaysPerfectlyOnEveryBoard)
             const Move m = computerChoice(b, random);
             ASSERT_TRUE(isLegal(b, m)) << show(b);
             const Board next = apply(b, m);
-            ASSERT_EQ(outcome[RowGame<2>::node(game.index(next), true)], Outcome::Loss) << show(b);
+            ASSERT_EQ(outcome[RowCoinModel<2>::node(game.index(next), true)], Outcome::Loss) << show(b);
             ASSERT_GT(oSum(next), oSum(b)) << show(b);
             ASSERT_TRUE(random.ranges.empty());
             continue;

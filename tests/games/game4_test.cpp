@@ -1,7 +1,9 @@
 // Game 5's board: the drag range of an X coin, the painted ring, the start, the O coin's run round the
-// ring tick by tick, and the drag of an X coin.
+// ring tick by tick, the drag of an X coin, and its moves as data: told in words, hinted as the solver plays.
 #include "games/shared/coinboard.h"
 #include "games/game4.h"
+#include "games/ringsolver.h"
+#include "support/boardmoves.h"
 
 #include <gtest/gtest.h>
 
@@ -597,6 +599,35 @@ TEST_F(Game4Board, AMoveThroughTheSeamEndsAsTheSameDragDoes)
         EXPECT_EQ(host.events, dragged.host.events);
         EXPECT_TRUE(sameImage(host.screen.image(), dragged.host.screen.image()));
         EXPECT_EQ(game.drag().stage(), DragCycle::Stage::idle);
+        // Told alike, in the words the move was listed with.
+        EXPECT_EQ(dragged.game.playerMoveInWords(), move->words);
+        EXPECT_EQ(game.playerMoveInWords(), move->words);
+    }
+}
+
+TEST(Game4Moves, ThePlayersMoveIsToldInTheWordsItWasListedWith)
+{
+    for (const Ring ring : {Ring{0, 5, 10, 15}, Ring{20, 3, 12, 15}})
+        expectEveryMoveToldAsListed<Game4>([&](Game4& g) { g.setRing(ring); });
+}
+
+// A spread of the rings still in play (1 in 37): the hint agrees with the retrograde solver, the moves' verdicts found
+// by making each of them.
+TEST_F(Game4Board, HintsAgreeWithTheSolver)
+{
+    const ringsolver::RingGame solved;
+    const std::vector<Outcome> outcome = solved.solve();
+    const auto outcomeOf = [&](const Ring& ring, bool xToMove) {
+        return outcome[std::size_t(ringsolver::RingGame::node(solved.index(ring), xToMove))];
+    };
+    for (int i = 0; i < solved.ringCount(); i += 37) {
+        if (solved.over(i))
+            continue;   // no hint is asked once the game is over
+        const Ring ring = solved.ring(i);
+        SCOPED_TRACE(testing::Message() << ring[X1] << " " << ring[X2] << " " << ring[O1] << " " << ring[O2]);
+        const std::vector<bool> good = solverVerdicts(
+            game, [&] { game.setRing(ring); }, [&] { return outcomeOf(game.ring(), false) == Outcome::Loss; });
+        expectHintsAgree(game.playerMoves(), outcomeOf(ring, true) == Outcome::Win, good);
     }
 }
 

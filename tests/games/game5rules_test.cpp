@@ -105,7 +105,7 @@ TEST(Game5Rules, StartsDrawORowByRowAndNeverGiveAFinalBoard)
 
 TEST(Game5Rules, PlaysPerfectlyOnEveryBoard)
 {
-    const RowGame<3> game;
+    const RowCoinModel<3> game;
     const std::vector<Outcome> outcome = game.solve();
     ASSERT_TRUE(matchesSolver(
         outcome, [&](int i) { return Verdict{game.over(i), isFinal(game.board(i)), isGood(game.board(i))}; },
@@ -125,7 +125,7 @@ TEST(Game5Rules, PlaysPerfectlyOnEveryBoard)
             }
             // A winning move, and one that moves O right: the computer cannot keep a won game going forever.
             const Board next = apply(b, m);
-            ASSERT_EQ(outcome[RowGame<3>::node(game.index(next), true)], Outcome::Loss) << show(b);
+            ASSERT_EQ(outcome[RowCoinModel<3>::node(game.index(next), true)], Outcome::Loss) << show(b);
             ASSERT_GT(next[0].o + next[1].o + next[2].o, oSum) << show(b);
         }
     }

@@ -1,5 +1,6 @@
 // Game 7's rules: start draws, positions of note, and perfect play proven against a brute-force solver.
 #include "games/game6rules.h"
+#include "games/slidesolver.h"
 #include "support/exhaustive.h"
 
 #include <gtest/gtest.h>
@@ -11,53 +12,7 @@
 #include <utility>
 
 using namespace game6rules;
-
-namespace {
-
-// Every (from, to) a coin can slide on the row as a bit set of occupied squares: left over empty squares only.
-std::set<std::pair<int, int>> slides(unsigned mask)
-{
-    std::set<std::pair<int, int>> result;
-    for (int from = 0; from < squareCount; ++from) {
-        if (!(mask >> from & 1u)) continue;
-        for (int to = from - 1; to >= 0 && !(mask >> to & 1u); --to) result.insert({from, to});
-    }
-    return result;
-}
-
-unsigned slide(unsigned mask, int from, int to)
-{
-    return (mask & ~(1u << from)) | 1u << to;
-}
-
-auto makeSolver()
-{
-    return makeLossSolver<unsigned>(
-        std::size_t{1} << squareCount, [](unsigned mask) { return std::size_t{mask}; },
-        [](unsigned mask) {
-            std::vector<unsigned> next;
-            for (const auto& [from, to] : slides(mask)) next.push_back(slide(mask, from, to));
-            return next;
-        });
-}
-
-unsigned maskOf(const Squares& s)
-{
-    unsigned mask = 0;
-    for (int square : s)
-        if (square >= 0) mask |= 1u << square;
-    return mask;
-}
-
-std::vector<int> coinsOf(unsigned mask)
-{
-    std::vector<int> coins;
-    for (int square = 0; square < squareCount; ++square)
-        if (mask >> square & 1u) coins.push_back(square);
-    return coins;
-}
-
-} // namespace
+using namespace slidesolver;
 
 TEST(Game6Rules, StartDrawsByLevel)
 {

@@ -1,5 +1,6 @@
 // Game 8's rules: start draws, positions of note, and perfect play proven against a brute-force solver.
 #include "games/game7rules.h"
+#include "games/goldsolver.h"
 #include "support/exhaustive.h"
 
 #include <gtest/gtest.h>
@@ -11,55 +12,9 @@
 #include <utility>
 
 using namespace game7rules;
+using namespace goldsolver;
 
 namespace {
-
-// The row as a bit set of occupied squares 1..15 and the golden coin's square (0 once it has fallen out).
-struct State {
-    unsigned mask = 0;
-    int golden = 0;
-    bool operator==(const State&) const = default;
-};
-
-// Every (from, to) a coin can slide: left over empty squares, leaving the row on square 0; none once the
-// golden coin is out.
-std::set<std::pair<int, int>> slides(const State& s)
-{
-    std::set<std::pair<int, int>> result;
-    if (s.golden == 0) return result;
-    for (int from = 1; from < squareCount; ++from) {
-        if (!(s.mask >> from & 1u)) continue;
-        for (int to = from - 1; to >= 0 && !(s.mask >> to & 1u); --to) result.insert({from, to});
-    }
-    return result;
-}
-
-State slide(const State& s, int from, int to)
-{
-    State next{s.mask & ~(1u << from), s.golden == from ? to : s.golden};
-    if (to > 0) next.mask |= 1u << to;
-    return next;
-}
-
-// The mover loses once the golden coin is out: the other player took it out.
-auto makeSolver()
-{
-    return makeLossSolver<State>(
-        (std::size_t{1} << squareCount) * squareCount,
-        [](const State& s) { return std::size_t{s.mask} * squareCount + s.golden; },
-        [](const State& s) {
-            std::vector<State> next;
-            for (const auto& [from, to] : slides(s)) next.push_back(slide(s, from, to));
-            return next;
-        });
-}
-
-State stateOf(const Position& p)
-{
-    State s{0, p.golden == 0 ? 0 : p.square[p.golden - 1]};
-    for (int i = 0; i < p.count; ++i) s.mask |= 1u << p.square[i];
-    return s;
-}
 
 Position positionOf(const std::vector<int>& coins, int golden)
 {

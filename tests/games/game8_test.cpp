@@ -1,7 +1,9 @@
 // Game 9's board: the menu picture, start rows, hovering and clicking cans, dragging and throwing the ball, both
-// animations tick by tick, what a new game clears, and its moves as data for the keyboard.
+// animations tick by tick, what a new game clears, and its moves as data for the keyboard, the words and the hints.
 #include "control/keyboardplay.h"
 #include "games/game8.h"
+#include "games/kaylessolver.h"
+#include "support/boardmoves.h"
 #include "support/boardrig.h"
 
 #include <gtest/gtest.h>
@@ -337,10 +339,18 @@ TEST_F(Game8Board, TheBallHitsWhatStandsAboveIt)
         SCOPED_TRACE(testing::Message() << std::hex << c.cans << std::dec << " at " << c.pointerX);
         game.placeCans(c.cans);
         host.events.clear();
+        const std::vector<BoardMove> moves = game.playerMoves();
         throwFrom(c.pointerX);
         host.runTimer(game);
         EXPECT_EQ(game.cans(), c.left);
         EXPECT_EQ(host.events, std::vector<int>{c.event});
+        if (c.event == evPlayerMoved) {
+            // Told in the words of the listed move that takes the same cans.
+            const auto told = std::find_if(moves.begin(), moves.end(),
+                                           [&](const BoardMove& m) { return m.words == game.playerMoveInWords(); });
+            ASSERT_NE(told, moves.end()) << game.playerMoveInWords().toStdString();
+            EXPECT_EQ(told->piece, Game8::cansRect(Cans(c.cans & ~c.left)));
+        }
         game.wrongMoveReset();
         mouse(mouseMove, 300, 100);
     }
@@ -520,6 +530,39 @@ TEST_F(Game8Board, AMoveThroughTheSeamEndsAsTheSameClickDoes)
         EXPECT_EQ(game.isFinal(), clicked.isFinal());
         EXPECT_EQ(host.screen.image(), clickHost.screen.image());
         EXPECT_EQ(host.layers.sceneLayer.image(), clickHost.layers.sceneLayer.image());
+        // Told alike, in the words the move was listed with.
+        EXPECT_EQ(clicked.playerMoveInWords(), c.words);
+        EXPECT_EQ(game.playerMoveInWords(), c.words);
+    }
+}
+
+TEST(Game8Moves, ThePlayersMoveIsToldInTheWordsItWasListedWith)
+{
+    for (const Cans cans : {Cans(0x02A0), Cans(0x0DB0), Cans(0x8003)})
+        expectEveryMoveToldAsListed<Game8>([&](Game8& g) { g.placeCans(cans); });
+}
+
+// A hint's second step names the first can a move takes and marks that can alone.
+TEST_F(Game8Board, EveryMoveNamesItsFirstCan)
+{
+    game.placeCans(0x0DB0);   // cans 5, 6, 8, 9, 11, 12
+    for (const BoardMove& m : game.playerMoves()) {
+        SCOPED_TRACE(m.words.toStdString());
+        const int first = m.piece.Left / 40;
+        EXPECT_EQ(m.place, Game8::canRect(first));
+        EXPECT_EQ(m.placeWords, QStringLiteral("remove can %1, alone or with a neighbour").arg(first + 1));
+    }
+}
+
+// A spread of rows (1 in 61): the hint agrees with the Grundy values, the moves' verdicts found by making each of
+// them.
+TEST_F(Game8Board, HintsAgreeWithTheSolver)
+{
+    for (unsigned row = 0; row < 1u << game8rules::placeCount; row += 61) {
+        SCOPED_TRACE(row);
+        const std::vector<bool> good = solverVerdicts(
+            game, [&] { game.placeCans(Cans(row)); }, [&] { return grundy()[game.cans()] == 0; });
+        expectHintsAgree(game.playerMoves(), grundy()[row] != 0, good);
     }
 }
 

@@ -1,5 +1,6 @@
 // Game 9's rules: start rows, positions of note, the Kayles table and perfect play proven by brute force.
 #include "games/game8rules.h"
+#include "games/kaylessolver.h"
 #include "support/exhaustive.h"
 
 #include <gtest/gtest.h>
@@ -8,37 +9,6 @@
 #include <vector>
 
 using namespace game8rules;
-
-namespace {
-
-// Every way to knock cans over: one standing can, or two standing side by side.
-std::set<unsigned> movesOf(unsigned cans)
-{
-    std::set<unsigned> moves;
-    for (int i = 0; i < placeCount; ++i) {
-        if (cans >> i & 1u) moves.insert(1u << i);
-        if (i + 1 < placeCount && (cans >> i & 3u) == 3u) moves.insert(3u << i);
-    }
-    return moves;
-}
-
-// Grundy value of every row by the minimum excluded value over its moves; a move only clears bits, so
-// every row after a move has a smaller number and is known already.
-const std::vector<int>& grundy()
-{
-    static const std::vector<int> values = [] {
-        std::vector<int> g(1u << placeCount, 0);
-        for (unsigned cans = 1; cans < g.size(); ++cans) {
-            std::set<int> seen;
-            for (unsigned move : movesOf(cans)) seen.insert(g[cans & ~move]);
-            while (seen.contains(g[cans])) ++g[cans];
-        }
-        return g;
-    }();
-    return values;
-}
-
-} // namespace
 
 TEST(Game8Rules, KaylesTableMatchesGrundyValuesOfRuns)
 {

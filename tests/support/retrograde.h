@@ -79,13 +79,13 @@ testing::AssertionResult matchesSolver(const std::vector<Outcome>& outcome, Judg
 // N rows of 16 squares, an O coin left of an X coin in each; a node is every coin's column and the side to
 // move. A coin slides over empty squares only; play stops as soon as either side is shut in.
 template <int N>
-class RowGame {
+class RowCoinModel {
 public:
     using Board = rowcoins::Rows<N>;
     static constexpr int width = 16;
     static constexpr int pairCount = width * (width - 1) / 2;
 
-    RowGame()
+    RowCoinModel()
     {
         for (int o = 0; o < width; ++o) {
             for (int x = o + 1; x < width; ++x) {

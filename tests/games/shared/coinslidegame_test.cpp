@@ -1,8 +1,10 @@
 // Games 7 and 8 as moves stated as data: the listed moves against the rules, a move made through them against the same
-// drag, a coin taken up and put back, and the position and the moves in words.
+// drag, a coin taken up and put back, the position and the moves in words, and the hints against a solver.
 #include "games/game6.h"
 #include "games/game7.h"
+#include "games/goldsolver.h"
 #include "games/shared/coinrow.h"
+#include "games/slidesolver.h"
 
 #include "support/boardmoves.h"
 
@@ -47,6 +49,13 @@ struct Rules<Game6> {
     static std::vector<int> slotSquares(const Position& p) { return {p.begin(), p.end()}; }
     static bool isLegal(const Position& p, const Move& m) { return game6rules::isLegal(p, m); }
     static bool leavesGood(const Position& p, const Move& m) { return game6rules::isGood(game6rules::apply(p, m)); }
+    static const Position& of(const Game6& game) { return game.squares(); }
+    // The brute-force solver's verdict: the side to move loses.
+    static bool lost(const Position& p)
+    {
+        static auto solver = slidesolver::makeSolver();
+        return solver.moverLoses(slidesolver::maskOf(p));
+    }
 };
 
 template <>
@@ -68,6 +77,12 @@ struct Rules<Game7> {
     static std::vector<int> slotSquares(const Position& p) { return {p.square.begin(), p.square.begin() + p.count}; }
     static bool isLegal(const Position& p, const Move& m) { return game7rules::isLegal(p, m); }
     static bool leavesGood(const Position& p, const Move& m) { return game7rules::isGood(game7rules::apply(p, m)); }
+    static const Position& of(const Game7& game) { return game.position(); }
+    static bool lost(const Position& p)
+    {
+        static auto solver = goldsolver::makeSolver();
+        return solver.moverLoses(goldsolver::stateOf(p));
+    }
 };
 
 template <typename Game>
@@ -151,6 +166,28 @@ TYPED_TEST(SlideGame, AMoveThroughTheSeamEndsAsTheSameDragDoes)
                 this->dropAt(40 * c.to, 220);
             },
             c.words, c.liftedFirst);
+}
+
+// In game 8 a move is told as listed also when its coin falls out and the slots shift: the golden coin stays golden.
+TYPED_TEST(SlideGame, ThePlayersMoveIsToldInTheWordsItWasListedWith)
+{
+    for (const auto& p : {row<TypeParam>({3, 7, 12}, 2), row<TypeParam>({1, 2}, 1), row<TypeParam>({1, 5, 6}, 3)})
+        expectEveryMoveToldAsListed<TypeParam>([&](TypeParam& g) { g.setPosition(p); });
+}
+
+// A spread of the positions the proofs enumerate (1 in 7): the hint agrees with the brute-force solver, the moves'
+// verdicts found by making each of them.
+TYPED_TEST(SlideGame, HintsAgreeWithTheSolver)
+{
+    using R = Rules<TypeParam>;
+    const std::vector<typename R::Position> every = R::every();
+    for (std::size_t i = 0; i < every.size(); i += 7) {
+        this->game.setPosition(every[i]);
+        SCOPED_TRACE(this->game.positionInWords().toStdString());
+        const std::vector<bool> good = solverVerdicts(
+            this->game, [&] { this->game.setPosition(every[i]); }, [&] { return R::lost(R::of(this->game)); });
+        expectHintsAgree(this->game.playerMoves(), !R::lost(every[i]), good);
+    }
 }
 
 // Taken up, a coin leaves the lift mark on its square and stands over the chosen square, square 0 included; another

@@ -1,4 +1,5 @@
-// Games 4 and 6 on their boards: the menu picture, the start, the X coin's drag along its row, the O coin's slide.
+// Games 4 and 6 on their boards: the menu picture, the start, the X coin's drag along its row, the O coin's slide; the
+// player's move told in its listed words, and the hints against a retrograde solver.
 #include "games/game3.h"
 #include "games/game3rules.h"
 #include "games/game5.h"
@@ -6,6 +7,7 @@
 #include "games/shared/rowcoinboard.h"
 
 #include "support/boardmoves.h"
+#include "support/retrograde.h"
 
 #include <gtest/gtest.h>
 
@@ -275,6 +277,33 @@ TYPED_TEST(RowGame, AMoveThroughTheSeamEndsAsTheSameDragDoes)
                 this->dropAt(40 * c.to, this->rowTop(c.row));
             },
             QStringLiteral("X coin of row %1 from square 10 to %2").arg(c.row).arg(c.to + 1), c.liftedFirst);
+}
+
+TYPED_TEST(RowGame, ThePlayersMoveIsToldInTheWordsItWasListedWith)
+{
+    using Rows = typename TypeParam::Rows;
+    Rows mixed = this->sameRows({14, 15});   // every row shut in but the first
+    mixed[0] = {0, 4};
+    for (const Rows& rows : {this->sameRows({3, 9}), mixed})
+        expectEveryMoveToldAsListed<TypeParam>([&](TypeParam& g) { g.setRows(rows); });
+}
+
+// A spread of boards (game 4: 1 in 7, game 6: 1 in 1733): the hint agrees with the retrograde solver, the moves'
+// verdicts found by making each of them.
+TYPED_TEST(RowGame, HintsAgreeWithTheSolver)
+{
+    constexpr int n = int(std::tuple_size_v<typename TypeParam::Rows>);
+    const RowCoinModel<n> solved;
+    const std::vector<Outcome> outcome = solved.solve();
+    const int stride = n == 2 ? 7 : 1733;
+    for (int i = 0; i < solved.boardCount(); i += stride) {
+        SCOPED_TRACE(i);
+        const std::vector<bool> good = solverVerdicts(
+            this->game, [&] { this->game.setRows(solved.board(i)); },
+            [&] { return outcome[std::size_t(solved.node(solved.index(this->game.rows()), false))] == Outcome::Loss; });
+        const bool won = outcome[std::size_t(solved.node(i, true))] == Outcome::Win;
+        expectHintsAgree(this->game.playerMoves(), won, good);
+    }
 }
 
 // Taken up, the X coin leaves the lift mark on its square and stands over the chosen square; another choice moves

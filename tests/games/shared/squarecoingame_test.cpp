@@ -1,8 +1,9 @@
 // Games 2 and 3 through the moves they state: the list against a solver, a move made through it as a drag makes
-// it, the coin taken up and put back, and the board in words.
+// it, the coin taken up and put back, the board and the player's move in words, the hints and the map of good squares.
 #include "games/shared/coinboard.h"
 #include "games/game1.h"
 #include "games/game2.h"
+#include "support/boardmoves.h"
 
 #include <gtest/gtest.h>
 
@@ -106,11 +107,56 @@ TYPED_TEST(SquareCoinMoves, AMoveThroughTheSeamEndsAsTheSameDragDoes)
         this->game.liftPiece(index == 0 ? 1 : 0);
         this->game.liftPiece(index);
         EXPECT_TRUE(this->host.events.empty());
+        const QString words = this->game.playerMoves()[std::size_t(index)].words;
         this->game.makePlayerMove(index);
         EXPECT_EQ(this->game.coinPos(), to);
         EXPECT_EQ(this->host.events, dragged.host.events);
         EXPECT_TRUE(sameImage(this->host.screen.image(), dragged.host.screen.image()));
         EXPECT_EQ(this->game.drag().stage(), DragCycle::Stage::idle);
+        // Told alike, in the words the move was listed with.
+        EXPECT_EQ(dragged.game.playerMoveInWords(), words);
+        EXPECT_EQ(this->game.playerMoveInWords(), words);
+    }
+}
+
+TYPED_TEST(SquareCoinMoves, ThePlayersMoveIsToldInTheWordsItWasListedWith)
+{
+    for (const Square from : {Square{8, 6}, Square{0, 3}, Square{15, 11}}) {
+        SCOPED_TRACE(testing::Message() << from.column << "," << from.row);
+        expectEveryMoveToldAsListed<TypeParam>([&](TypeParam& g) { g.setCoinPos(from); });
+    }
+}
+
+// Every square: the hint agrees with the solver, the moves' verdicts found by making each of them.
+TYPED_TEST(SquareCoinMoves, HintsAgreeWithTheSolverOnEverySquare)
+{
+    const CoinSolver& solver = solverFor(this->game);
+    CoinSolver::forEverySquare([&](Square from) {
+        SCOPED_TRACE(testing::Message() << from.column << "," << from.row);
+        const std::vector<bool> good = solverVerdicts(
+            this->game, [&] { this->game.setCoinPos(from); }, [&] { return solver.losing(this->game.coinPos()); });
+        expectHintsAgree(this->game.playerMoves(), !solver.losing(from), good);
+    });
+}
+
+// The map shows every square of the board, good exactly where the solver says the side to move loses, and the coin
+// where it stands.
+TYPED_TEST(SquareCoinMoves, TheMapMarksTheSolversGoodSquaresAndTheCoin)
+{
+    const CoinSolver& solver = solverFor(this->game);
+    for (const Square coin : {Square{8, 6}, Square{0, 0}, Square{15, 11}}) {
+        SCOPED_TRACE(testing::Message() << coin.column << "," << coin.row);
+        this->game.setCoinPos(coin);
+        const std::optional<SquareMap> map = this->game.squareMap();
+        ASSERT_TRUE(map);
+        ASSERT_EQ(map->columns, boardColumns);
+        ASSERT_EQ(map->rows, boardRows);
+        ASSERT_EQ(map->good.size(), std::size_t(boardColumns * boardRows));
+        CoinSolver::forEverySquare([&](Square s) {
+            EXPECT_EQ(map->isGood(s.column, s.row), solver.losing(s)) << s.column << "," << s.row;
+        });
+        EXPECT_EQ(map->coinColumn, coin.column);
+        EXPECT_EQ(map->coinRow, coin.row);
     }
 }
 
