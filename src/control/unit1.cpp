@@ -376,12 +376,12 @@ void TForm1::boardChanged()
         parts << game->positionInWords();
         if (state == stPlayerMove)
             parts << QStringLiteral("your move");
-        if (state == stPlayerMove && !m_control->hintText().isEmpty())
-            parts << m_control->hintText();
         else if (state == stComputerMove)
             parts << QStringLiteral("the computer is moving");
         else
             parts << smallmsgbox->text();
+        if (state == stPlayerMove && !m_control->hintText().isEmpty())
+            parts << m_control->hintText();
         const QString selected = m_keys->selectionInWords();
         if (!selected.isEmpty())
             parts << QStringLiteral("selected: %1").arg(selected);
