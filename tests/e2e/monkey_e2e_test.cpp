@@ -43,7 +43,7 @@ public:
         const QRect other = m_s.otherWindow();
         if (!other.isNull()) {
             ++m_inOtherWindows;
-            // The hall of fame, the help or the name list: play with it, and now and then leave it with Escape.
+            // The hall of fame, the help, a review or the name list: play with it, and now and then leave it with Escape.
             if (pick(6) == 0) m_s.key("Escape");
             else if (pick(3) == 0) m_s.key(pickOf(otherKeys));
             else m_s.click(pointIn(other));
@@ -70,7 +70,9 @@ private:
     QPoint pointIn(const QRect& r) { return QPoint(r.left() + pick(r.width()), r.top() + pick(r.height())); }
 
     static constexpr QRect buttons[] = {actionBtn, compstartBtn, stopBtn, galleryBtn, BitBtn1};
-    static constexpr const char* keys[] = {"Return", "BackSpace", "Tab", "space", "Escape", "Down", "Up", "Home"};
+    // "h" and "r" ask for a hint and open the review of a finished game, wherever the keys are but in a text box.
+    static constexpr const char* keys[] = {"Return", "BackSpace", "Tab", "space", "Escape", "Down", "Up", "Home",
+                                           "h", "r"};
     static constexpr const char* otherKeys[] = {"Down", "Up", "Next", "Prior", "Return", "space", "a"};
     static constexpr std::string_view nameCharacters = "AbcXyz0129_-!";
 
