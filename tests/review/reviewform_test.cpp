@@ -248,6 +248,20 @@ TEST_F(ReviewForm, KeysOnTheListChooseThePositionTheBoardAndStripShow)
     }
 }
 
+// "menu" before the first move: the review has the start alone.
+TEST_F(ReviewForm, AGameLeftBeforeAnyMoveShowsItsStart)
+{
+    const GameRecord record = recordOf({}, GameEnd::left);
+    open(record);
+    EXPECT_EQ(form->list->count(), 1);
+    EXPECT_EQ(form->chosenLine(), 0);
+    EXPECT_EQ(form->boardCaption->text(), "start: position 0");
+    expectBoardShows(record, 0);
+    EXPECT_EQ(form->strip->accessibleDescription(), "you: no moves; computer: no moves; chosen: the start");
+    QTest::mouseClick(form->strip, Qt::LeftButton, Qt::NoModifier, QPoint(Treviewform::arrowZone + 5, 20));
+    EXPECT_EQ(form->chosenLine(), 0);
+}
+
 TEST_F(ReviewForm, AClickOnAStripSquareChoosesItsListLine)
 {
     const GameRecord record = recordOf(lostGame, GameEnd::lost);
@@ -302,9 +316,11 @@ TEST_F(ReviewForm, TheMapMarksExactlyTheGoodSquaresAndDrawsTheCoinsPath)
     SquareMap squares;
     squares.columns = 16;
     squares.rows = 12;
+    // Game 2's diagonal, and one square off it so that a map drawn transposed or mirrored shows.
+    const auto isGood = [](int column, int row) { return column == row || (column == 12 && row == 3); };
     for (int row = 0; row < 12; ++row)
         for (int column = 0; column < 16; ++column)
-            squares.good.push_back(column == row);
+            squares.good.push_back(isGood(column, row));
     // Left and down, as in game 2: from (9, 5) onto the diagonal and along it to the green square.
     const std::vector<QPoint> coins = {{9, 5}, {5, 5}, {5, 2}, {2, 2}, {2, 0}, {0, 0}};
     const GameRecord record = recordOf(wonGame(5), GameEnd::won, squares, coins);
@@ -327,7 +343,7 @@ TEST_F(ReviewForm, TheMapMarksExactlyTheGoodSquaresAndDrawsTheCoinsPath)
             const QRect inside = form->mapSquare(column, row).adjusted(1, 1, -1, -1);
             const int dark = countPixels(map, inside, [](QRgb p) { return p == goodSquare; });
             const int light = countPixels(map, inside, [](QRgb p) { return p == plainSquare; });
-            const bool good = column == row;
+            const bool good = isGood(column, row);
             EXPECT_GT(good ? dark : light, inside.width() * inside.height() / 2);
             EXPECT_EQ(good ? light : dark, 0);
             const bool onLine = onPath.count({column, row}) > 0;
