@@ -130,8 +130,7 @@ QString GameRecord::summary() const
                                            : where.mid(0, where.size() - 1).join(QStringLiteral(", ")) +
                                                  QStringLiteral(" and ") + where.back());
     if (m_pendingHint > 0)
-        text += where.isEmpty() ? QStringLiteral(", in the last position")
-                                : QStringLiteral(" and in the last position");
+        text += where.isEmpty() ? QStringLiteral(", in the last position") : QStringLiteral(" and in the last position");
     return text;
 }
 

@@ -17,6 +17,12 @@ QString blocks(int count)
     return count == 1 ? QStringLiteral("1 block") : QStringLiteral("%1 blocks").arg(count);
 }
 
+// "take 3 blocks from the right column"
+QString takeInWords(const game0rules::Move& move)
+{
+    return QStringLiteral("take %1 from the %2").arg(blocks(move.count), columnName(move.column));
+}
+
 } // namespace
 
 TXBitmap& Game0::boardLayer()
@@ -84,6 +90,7 @@ void Game0::newGame()
     }
     m_host.board().showChanges();
     m_selecting = false;
+    m_playerMove.reset();
     // Otherwise the hand would stay over empty board until the pointer next leaves a block.
     if (m_over)
         m_host.setBoardCursor(Qt::ArrowCursor);
@@ -182,6 +189,7 @@ void Game0::mouseEvent(const MouseRecord& mouse)
 void Game0::takeBlocks(int column, int level)
 {
     int& height = m_height[column - 1];
+    m_playerMove = game0rules::Move{column, height - level + 1};
     for (int l = height; l >= level; --l) clearBlock(column, l);
     height = level - 1;
     m_host.board().showChanges();
@@ -198,7 +206,10 @@ std::vector<BoardMove> Game0::playerMoves() const
         move.piece = RectUnion(blockRect(m.column, lowest), blockRect(m.column, height));
         move.leavesGood = game0rules::isGood(game0rules::apply(m_height, m));
         move.pieceWords = QStringLiteral("block %1 of the %2").arg(lowest).arg(columnName(m.column));
-        move.words = QStringLiteral("take %1 from the %2").arg(blocks(m.count), columnName(m.column));
+        move.words = takeInWords(m);
+        // A hint names the column before the number of blocks.
+        move.place = RectUnion(blockRect(m.column, 1), blockRect(m.column, height));
+        move.placeWords = QStringLiteral("take blocks from the ") + columnName(m.column);
         moves.push_back(move);
     }
     return moves;
@@ -222,6 +233,11 @@ QString Game0::computerMoveInWords() const
 {
     return QStringLiteral("the computer takes %1 from the %2")
         .arg(blocks(m_computerMove.count), columnName(m_computerMove.column));
+}
+
+QString Game0::playerMoveInWords() const
+{
+    return m_playerMove ? takeInWords(*m_playerMove) : QString();
 }
 
 void Game0::paintGame()

@@ -24,6 +24,7 @@ public:
     void putBackPiece() override {}
     QString positionInWords() const override;
     QString computerMoveInWords() const override;
+    QString playerMoveInWords() const override;
 
     static TRect blockRect(int column, int level);
     struct Block {
@@ -56,5 +57,6 @@ private:
     int m_blocksToRemove = 0;
     int m_animTick = 0;
     game0rules::Move m_computerMove;
+    std::optional<game0rules::Move> m_playerMove;   // none before the player's first move of a game
     Animation m_animation;
 };

@@ -24,6 +24,11 @@ QString coinMoveInWords(const Move& move)
     return QStringLiteral("coin from compartment %1 to %2").arg(shownNumber(move.from)).arg(shownNumber(move.to));
 }
 
+QString playerMoveWords(const Move& move)
+{
+    return QStringLiteral("move the X ") + coinMoveInWords(move);
+}
+
 } // namespace
 
 Game4::Game4(GameHost& host) : DragPieces(host), m_drag(host, *this, false), m_animation(host) {}
@@ -47,6 +52,7 @@ void Game4::newGame()
     BoardLayers& layers = m_host.board();
     for (int compartment : m_ring) clearCompartment(layers, compartment);
     m_drag.reset();
+    m_playerMove.reset();
     m_ring = startRing(m_host.random());
     drawAtCompartment(layers, m_ring[O1], layers.sprites.coinOSprite);
     drawAtCompartment(layers, m_ring[O2], layers.sprites.coinOSprite);
@@ -143,6 +149,8 @@ bool Game4::dropPiece(int piece, int cx, int cy)
     BoardLayers& layers = m_host.board();
     drawAtCompartment(layers, *drop, layers.sprites.coinXSprite);
     layers.addDirtyRect(compartmentRect(*drop));
+    // The words name the compartments alone, not the way round the coin went.
+    m_playerMove = Move{Coin(piece), m_ring[piece], *drop};
     m_ring[piece] = *drop;
     return true;
 }
@@ -150,10 +158,15 @@ bool Game4::dropPiece(int piece, int cx, int cy)
 std::vector<BoardMove> Game4::playerMoves() const
 {
     std::vector<BoardMove> moves;
-    for (const Move& m : legalMoves(m_ring))
-        moves.push_back({compartmentRect(m.from), compartmentRect(m.to), isGood(apply(m_ring, m)),
-                         QStringLiteral("the X coin on compartment %1").arg(shownNumber(m.from)),
-                         QStringLiteral("move the X ") + coinMoveInWords(m)});
+    for (const Move& m : legalMoves(m_ring)) {
+        BoardMove move;
+        move.piece = compartmentRect(m.from);
+        move.target = compartmentRect(m.to);
+        move.leavesGood = isGood(apply(m_ring, m));
+        move.pieceWords = QStringLiteral("the X coin on compartment %1").arg(shownNumber(m.from));
+        move.words = playerMoveWords(m);
+        moves.push_back(move);
+    }
     return moves;
 }
 
@@ -197,4 +210,9 @@ QString Game4::positionInWords() const
 QString Game4::computerMoveInWords() const
 {
     return QStringLiteral("the computer moves the O ") + coinMoveInWords(m_move);
+}
+
+QString Game4::playerMoveInWords() const
+{
+    return m_playerMove ? playerMoveWords(*m_playerMove) : QString();
 }

@@ -27,6 +27,7 @@ public:
     void putBackPiece() override;
     QString positionInWords() const override;
     QString computerMoveInWords() const override;
+    QString playerMoveInWords() const override;
 
     // The angles a dragged coin's centre may take: from 9 degrees past the coin behind to 10 degrees short of the coin
     // ahead.
@@ -58,6 +59,7 @@ private:
 
     game4rules::Ring m_ring{};   // every coin on compartment 0 before the first game
     game4rules::Move m_move{};
+    std::optional<game4rules::Move> m_playerMove;   // none before the player's first move of a game
     int m_currentAngle = 0;
     int m_targetAngle = 0;
     TRect m_animRect{};

@@ -38,6 +38,11 @@ QString cansInWords(Game8::Cans cans)
                                     : QStringLiteral("cans %1 and %2").arg(first).arg(first + 1);
 }
 
+QString removeInWords(Game8::Cans cans)
+{
+    return QStringLiteral("remove ") + cansInWords(cans);
+}
+
 } // namespace
 
 TRect Game8::canRect(int i)
@@ -96,6 +101,9 @@ void Game8::drawCan(int i)
 
 void Game8::removePending()
 {
+    // A ball thrown beside every can removes nothing: a wrong move, not a move.
+    if (m_pendingMask != 0)
+        m_playerMask = m_pendingMask;
     m_canMask ^= m_pendingMask;
     for (int i = 0; i < placeCount; ++i)
         if (hasCan(m_pendingMask, i)) eraseCan(i);
@@ -141,6 +149,7 @@ void Game8::newGame()
 {
     // Whatever the last game left half done (a ball in the air, a selection) ends here.
     resetInput();
+    m_playerMask = 0;
     placeCans(game8rules::startCans(m_host.currentLevel(), m_host.random()));
     if (m_ballRect.Top != trackTop)
         moveBall(m_ballRect.Left, trackTop);
@@ -355,7 +364,11 @@ std::vector<BoardMove> Game8::playerMoves() const
         move.piece = cansRect(cans);
         move.leavesGood = game8rules::isGood(game8rules::apply(m_canMask, cans));
         move.pieceWords = cansInWords(cans);
-        move.words = QStringLiteral("remove %1").arg(move.pieceWords);
+        move.words = removeInWords(cans);
+        // A hint names the first can before it tells whether its neighbour goes too.
+        const int first = std::countr_zero(cans);
+        move.place = canRect(first);
+        move.placeWords = removeInWords(canBit(first)) + QStringLiteral(", alone or with a neighbour");
         moves.push_back(move);
     }
     return moves;
@@ -394,6 +407,11 @@ QString Game8::positionInWords() const
 QString Game8::computerMoveInWords() const
 {
     return m_computerMask ? QStringLiteral("the computer removes %1").arg(cansInWords(m_computerMask)) : QString();
+}
+
+QString Game8::playerMoveInWords() const
+{
+    return m_playerMask ? removeInWords(m_playerMask) : QString();
 }
 
 void Game8::wrongMoveReset()

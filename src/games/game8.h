@@ -42,6 +42,7 @@ public:
     void putBackPiece() override {}
     QString positionInWords() const override;
     QString computerMoveInWords() const override;
+    QString playerMoveInWords() const override;
 
     static TRect canRect(int place);
     // The rectangle of one can or of two neighbours together.
@@ -83,6 +84,7 @@ private:
     Cans m_pendingMask = 0;    // selected by the pointer, or hit by the thrown ball
     Cans m_hoverMask = 0;      // the last hover test's answer, kept for the offsets between a can and a pair
     Cans m_computerMask = 0;
+    Cans m_playerMask = 0;     // the player's last move, clicked or thrown at; 0 before the first of a game
     Input m_input = Input::idle;
     bool m_ballHover = false;
     TRect m_ballRect{0, trackTop, ballSize, trackTop + ballSize};

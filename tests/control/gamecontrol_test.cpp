@@ -74,6 +74,7 @@ struct FakeGame : GameModule {
     void putBackPiece() override {}
     QString positionInWords() const override { return QStringLiteral("a position"); }
     QString computerMoveInWords() const override { return QStringLiteral("a move"); }
+    QString playerMoveInWords() const override { return QStringLiteral("the player's move"); }
 };
 
 const QColor blue(0, 0, 240), red(255, 0, 0), grey(96, 96, 96), green(0, 192, 0), magenta(255, 0, 255);

@@ -30,16 +30,25 @@ struct MovesGame : GameModule {
     void putBackPiece() override { calls.push_back("back"); }
     QString positionInWords() const override { return {}; }
     QString computerMoveInWords() const override { return {}; }
+    QString playerMoveInWords() const override { return {}; }
 };
 
 BoardMove slide(TRect from, TRect to, const char* words)
 {
-    return BoardMove{from, to, false, QStringLiteral("piece"), QString::fromLatin1(words)};
+    BoardMove move;
+    move.piece = from;
+    move.target = to;
+    move.pieceWords = QStringLiteral("piece");
+    move.words = QString::fromLatin1(words);
+    return move;
 }
 
 BoardMove removal(TRect taken, const char* words)
 {
-    return BoardMove{taken, std::nullopt, false, QString(), QString::fromLatin1(words)};
+    BoardMove move;
+    move.piece = taken;
+    move.words = QString::fromLatin1(words);
+    return move;
 }
 
 class Keys : public ::testing::Test {

@@ -38,6 +38,7 @@ void CoinSlideGame::placeCoin(int square, const TXBitmap& sprite)
 void CoinSlideGame::showNewPosition()
 {
     m_drag.reset();
+    m_playerWords.clear();
     m_animation.cancel();
     for (int square = 0; square < grid::columns; ++square) eraseSquare(square);
     for (int slot = firstSlot(); slot <= lastSlot(); ++slot)
@@ -120,8 +121,12 @@ bool CoinSlideGame::dropPiece(int slot, int cx, int cy)
 {
     const std::optional<int> square = squareAt(cx, cy);
     const int from = squareOf(slot);
-    if (!square || *square == from || !makeMove(Move{slot, from, *square}))
+    const Move move{slot, from, square.value_or(from)};
+    // Worded before the move: a coin that falls out shifts the slots, and with them the golden one.
+    const QString words = slideInWords(move, isGolden(slot), false);
+    if (move.to == from || !makeMove(move))
         return false;
+    m_playerWords = words;
     layers().addDirtyRect(squareRect(*square));
     return true;
 }
@@ -215,4 +220,9 @@ QString CoinSlideGame::positionInWords() const
 QString CoinSlideGame::computerMoveInWords() const
 {
     return slideInWords(m_move, m_moveGolden, true);
+}
+
+QString CoinSlideGame::playerMoveInWords() const
+{
+    return m_playerWords;
 }

@@ -36,6 +36,7 @@ public:
     void putBackPiece() override;
     QString positionInWords() const override;
     QString computerMoveInWords() const override;
+    QString playerMoveInWords() const override;
 
     // The strip a coin's top-left corner may follow: from 15 pixels right of its square to 25 pixels into its left
     // neighbour's square, or 15 pixels past the left edge when nothing stands left of it.
@@ -96,4 +97,5 @@ private:
     Slide m_slide;
     Move m_move{};
     bool m_moveGolden = false;   // the computer's coin was the golden one
+    QString m_playerWords;       // the player's last move; the golden coin's slot changes once a coin falls out
 };

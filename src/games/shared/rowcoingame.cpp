@@ -18,6 +18,12 @@ int squareNumber(int column)
     return column + 1;
 }
 
+// "X coin of row 2 from square 9 to 6"
+QString xMoveInWords(const rowcoins::Move& m)
+{
+    return QStringLiteral("X coin of row %1 from square %2 to %3").arg(m.row).arg(squareNumber(m.from)).arg(squareNumber(m.to));
+}
+
 } // namespace
 
 template <std::size_t N>
@@ -47,6 +53,7 @@ void RowCoinGame<N>::newGame()
     layers.showChanges();
     // A drag the controller cut short must not carry its row and grab into the new game.
     m_drag.reset();
+    m_playerMove.reset();
 }
 
 template <std::size_t N>
@@ -139,6 +146,7 @@ bool RowCoinGame<N>::dropPiece(int row, int cx, int cy)
     BoardLayers& layers = m_host.board();
     m_board.rowDrawSprite(layers, drop->column, row, layers.sprites.coinXSprite);
     layers.addDirtyRect(m_board.rowCellRect(drop->column, row));
+    m_playerMove = rowcoins::Move{Coin::X, row, m_rows[row - 1].x, drop->column};
     m_rows[row - 1].x = drop->column;
     return true;
 }
@@ -153,10 +161,7 @@ std::vector<BoardMove> RowCoinGame<N>::playerMoves() const
         move.target = m_board.rowCellRect(m.to, m.row);
         move.leavesGood = m_rules.isGood(rowcoins::apply(m_rows, m));
         move.pieceWords = QStringLiteral("the X coin of row %1 on square %2").arg(m.row).arg(squareNumber(m.from));
-        move.words = QStringLiteral("X coin of row %1 from square %2 to %3")
-                         .arg(m.row)
-                         .arg(squareNumber(m.from))
-                         .arg(squareNumber(m.to));
+        move.words = xMoveInWords(m);
         moves.push_back(move);
     }
     return moves;
@@ -211,6 +216,12 @@ QString RowCoinGame<N>::computerMoveInWords() const
         .arg(m_target.row)
         .arg(squareNumber(m_target.from))
         .arg(squareNumber(m_target.to));
+}
+
+template <std::size_t N>
+QString RowCoinGame<N>::playerMoveInWords() const
+{
+    return m_playerMove ? xMoveInWords(*m_playerMove) : QString();
 }
 
 template class RowCoinGame<2>;

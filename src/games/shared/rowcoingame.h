@@ -44,6 +44,7 @@ public:
     void putBackPiece() override;
     QString positionInWords() const override;
     QString computerMoveInWords() const override;
+    QString playerMoveInWords() const override;
 
     const RowBoard& board() const { return m_board; }
     const Rows& rows() const { return m_rows; }
@@ -71,6 +72,7 @@ private:
     const RowBoard m_board;
     Rows m_rows{};   // all coins in column 0 before the first game: the first clear wipes empty squares
     rowcoins::Move m_target{};
+    std::optional<rowcoins::Move> m_playerMove;   // none before the player's first move of a game
     DragCycle m_drag;
     Animation m_animation;
     Slide m_slide;

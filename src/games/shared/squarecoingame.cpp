@@ -34,6 +34,11 @@ QString moveInWords(Square from, Square to)
     return way + QStringLiteral(" to ") + squareInWords(to);
 }
 
+QString playerMoveWords(Square from, Square to)
+{
+    return QStringLiteral("move the coin ") + moveInWords(from, to);
+}
+
 } // namespace
 
 SquareCoinGame::SquareCoinGame(GameHost& host, const CoinRules& rules)
@@ -57,6 +62,7 @@ void SquareCoinGame::newGame()
     layers.setBoardRegion(cellRect(m_coinPos));
     layers.showChanges();
     m_drag.reset();
+    m_playerMove.reset();
 }
 
 void SquareCoinGame::computerMove()
@@ -140,6 +146,7 @@ bool SquareCoinGame::dropPiece(int, int cx, int cy)
     BoardLayers& layers = m_host.board();
     drawCoinAt(layers, layers.sprites.coinSprite, *drop);
     layers.addDirtyRect(cellRect(*drop));
+    m_playerMove = std::pair(m_coinPos, *drop);
     m_coinPos = *drop;
     return true;
 }
@@ -149,9 +156,15 @@ std::vector<BoardMove> SquareCoinGame::playerMoves() const
     std::vector<BoardMove> moves;
     const TRect coin = cellRect(m_coinPos);
     const QString pieceWords = QStringLiteral("the coin on ") + squareInWords(m_coinPos);
-    for (const Square to : m_rules.legalMoves(m_coinPos))
-        moves.push_back({coin, cellRect(to), m_rules.isGood(to), pieceWords,
-                         QStringLiteral("move the coin ") + moveInWords(m_coinPos, to)});
+    for (const Square to : m_rules.legalMoves(m_coinPos)) {
+        BoardMove move;
+        move.piece = coin;
+        move.target = cellRect(to);
+        move.leavesGood = m_rules.isGood(to);
+        move.pieceWords = pieceWords;
+        move.words = playerMoveWords(m_coinPos, to);
+        moves.push_back(move);
+    }
     return moves;
 }
 
@@ -192,4 +205,19 @@ QString SquareCoinGame::positionInWords() const
 QString SquareCoinGame::computerMoveInWords() const
 {
     return QStringLiteral("the computer moves the coin ") + moveInWords(m_computerFrom, m_coinPos);
+}
+
+QString SquareCoinGame::playerMoveInWords() const
+{
+    return m_playerMove ? playerMoveWords(m_playerMove->first, m_playerMove->second) : QString();
+}
+
+std::optional<SquareMap> SquareCoinGame::squareMap() const
+{
+    SquareMap map{boardColumns, boardRows, std::vector<bool>(std::size_t(boardColumns * boardRows)), m_coinPos.column,
+                  m_coinPos.row};
+    for (int row = 0; row < boardRows; ++row)
+        for (int column = 0; column < boardColumns; ++column)
+            map.good[std::size_t(column + row * boardColumns)] = m_rules.isGood(Square{column, row});
+    return map;
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class RandomSource;
@@ -48,6 +49,9 @@ public:
     void putBackPiece() override;
     QString positionInWords() const override;
     QString computerMoveInWords() const override;
+    QString playerMoveInWords() const override;
+    // Every square of the board by the rules' good squares, and the coin's square.
+    std::optional<SquareMap> squareMap() const override;
 
     Square coinPos() const { return m_coinPos; }
     Square targetPos() const { return m_targetPos; }
@@ -70,6 +74,7 @@ private:
     Square m_coinPos{};     // (0,0) before the first game, so the first new game repaints the green square
     Square m_targetPos{};
     Square m_computerFrom{};
+    std::optional<std::pair<Square, Square>> m_playerMove;   // from, to; none before the player's first move
     DragCycle m_drag;
     Animation m_animation;
     Slide m_slide;
