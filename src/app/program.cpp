@@ -67,4 +67,9 @@ NimProgram::NimProgram(QApplication& app, const QString& scoresFile) : form(prog
             help.emplace(&form);
         help->showHelp();
     };
+    form.showReview = [this](const GameRecord& record) {
+        if (!review)
+            review.emplace(&form);
+        review->showReview(record);
+    };
 }
