@@ -32,8 +32,8 @@ Hint hintAt(const std::vector<BoardMove>& moves, int step)
     }
     const BoardMove& move = moves[std::size_t(index)];
     if (step <= 1)
-        return {QStringLiteral("hint: this state is \"wrong\" ... a move to a \"good\" state exists, H again shows "
-                               "where"),
+        return {QStringLiteral("hint: this state is \"wrong\" ... a move to a \"good\" state exists: ask again to "
+                               "see where"),
                 {}};
     if (step == 2) {
         if (!move.target && !isEmpty(move.place))
