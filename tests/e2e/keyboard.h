@@ -5,6 +5,7 @@
 #include "e2e.h"
 
 #include <algorithm>
+#include <functional>
 #include <thread>
 #include <vector>
 #include <utility>
@@ -44,13 +45,14 @@ inline const char* arrowTowards(QPoint from, QPoint to)
     return d.y() < 0 ? "Up" : "Down";
 }
 
-// Moves the selection with the arrows until its outline stands round `want` (a board pixel: the middle of the piece
-// or target to select), one key at a time, each step waited for on the screen.
-inline ::testing::AssertionResult steerSelection(Session& s, QPoint want)
+// Moves the selection with the arrows until `where` (the selection as a reader of the screen finds it, none while no
+// selection shows) stands at `want` (a board pixel: the middle of the piece or target to select), one key at a
+// time, each step waited for on the screen.
+inline ::testing::AssertionResult steerSelection(Session& s, const std::function<std::optional<QPoint>()>& where,
+                                                 QPoint want)
 {
     std::optional<QPoint> at;
-    if (auto shown = s.waitFor("a selection on the board", [&] { return (at = selectionShown(s)).has_value(); });
-        !shown)
+    if (auto shown = s.waitFor("a selection on the board", [&] { return (at = where()).has_value(); }); !shown)
         return shown;
     // The arrow along the larger distance goes first, then the other way towards the goal, then the rest; an arrow
     // already tried where the selection stands is not tried there again (on a ring, "nearest that way" can lead back).
@@ -77,7 +79,7 @@ inline ::testing::AssertionResult steerSelection(Session& s, QPoint want)
         s.key(next->c_str());
         // An arrow that finds nothing that way leaves the selection where it is.
         for (const auto end = std::chrono::steady_clock::now() + 1500ms; std::chrono::steady_clock::now() < end;) {
-            at = selectionShown(s);
+            at = where();
             if (at && (*at - before).manhattanLength() > 8)
                 break;
             std::this_thread::sleep_for(20ms);
@@ -86,6 +88,12 @@ inline ::testing::AssertionResult steerSelection(Session& s, QPoint want)
             return ::testing::AssertionFailure() << "the selection went away";
     }
     return ::testing::AssertionSuccess();
+}
+
+// The same, the selection found as the middle of the orange outline anywhere on the board.
+inline ::testing::AssertionResult steerSelection(Session& s, QPoint want)
+{
+    return steerSelection(s, [&] { return selectionShown(s); }, want);
 }
 
 // "computer move1" from the keys, the board having them: Tab passes "help" and "hall of fame" to it, Space presses it.

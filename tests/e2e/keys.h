@@ -3,16 +3,12 @@
 #pragma once
 
 #include "e2e.h"
+#include "keyboard.h"
 
 #include "control/sprites.h"
 #include "graphics/xbitmap.h"
 
-#include <algorithm>
-#include <map>
 #include <optional>
-#include <set>
-#include <string>
-#include <thread>
 #include <vector>
 
 namespace e2e {
@@ -38,43 +34,15 @@ inline int outlinePixels(const QImage& board)
     return count;
 }
 
-// Brings the outline onto cells[want] with the arrow keys, one key at a time, each seen to move it or not. The arrow
-// towards the cell goes first, along the column, then along the row; where one leads nowhere new (nothing that way,
-// or back where the outline was) the others are tried in turn.
+// Brings the outline onto cells[want] with the arrow keys, the outline found by the cell it stands on (boards whose
+// own art has orange in it too).
 inline ::testing::AssertionResult steerTo(Session& s, const std::vector<QRect>& cells, int want)
 {
-    std::map<int, std::set<std::string>> tried;   // by cell, the arrows pressed there
-    std::optional<int> at;
-    if (auto shown = s.waitFor("the outline", [&] { return (at = outlinedCell(s.grab(box1), cells)).has_value(); });
-        !shown)
-        return shown;
-    for (int keys = 0; keys <= 64; ++keys) {
-        if (*at == want)
-            return ::testing::AssertionSuccess();
-        const QPoint from = cells[std::size_t(*at)].center();
-        const QPoint to = cells[std::size_t(want)].center();
-        std::vector<std::string> arrows;
-        if (to.y() != from.y()) arrows.push_back(to.y() < from.y() ? "Up" : "Down");
-        if (to.x() != from.x()) arrows.push_back(to.x() < from.x() ? "Left" : "Right");
-        for (const char* other : {"Up", "Down", "Left", "Right"}) arrows.push_back(other);
-        std::set<std::string>& here = tried[*at];
-        const auto next =
-            std::find_if(arrows.begin(), arrows.end(), [&](const std::string& a) { return !here.count(a); });
-        if (next == arrows.end())
-            break;
-        here.insert(*next);
-        s.key(next->c_str());
-        const int was = *at;
-        // An arrow that finds nothing that way leaves the outline where it is: not a failure, so no waitFor.
-        for (const auto end = std::chrono::steady_clock::now() + 1500ms; std::chrono::steady_clock::now() < end;) {
-            if (const std::optional<int> now = outlinedCell(s.grab(box1), cells); now && *now != was) {
-                at = now;
-                break;
-            }
-            std::this_thread::sleep_for(20ms);
-        }
-    }
-    return ::testing::AssertionFailure() << "the outline never reached the cell";
+    const auto where = [&]() -> std::optional<QPoint> {
+        const std::optional<int> cell = outlinedCell(s.grab(box1), cells);
+        return cell ? std::optional<QPoint>(cells[std::size_t(*cell)].center()) : std::nullopt;
+    };
+    return steerSelection(s, where, cells[std::size_t(want)].center());
 }
 
 // Moves the piece on cells[piece] to cells[target] from the keyboard, as a person does: a first key shows the
