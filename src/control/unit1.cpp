@@ -387,6 +387,9 @@ void TForm1::boardChanged()
             parts << QStringLiteral("selected: %1").arg(selected);
     }
     box1->setAccessibleDescription(parts.join(QStringLiteral("; ")));
+    // The message line answers a click while a hint or a review is to be had: the hand says so.
+    const bool clickable = state == stPlayerMove || (state != stComputerMove && m_control->reviewAvailable());
+    smallmsgbox->setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void TForm1::keepFocusOffDisabled(QWidget* control)

@@ -564,6 +564,7 @@ TEST_F(Controller, AHintWithoutAGoodMoveSaysSoAndMarksNothing)
 {
     games[0].moves = {coinMove(5, 4, false), coinMove(5, 3, false)};
     reach(stPlayerMove);
+    const int saves = view.resultsRecorded;
     control.hint();
     EXPECT_TRUE(view.message.startsWith("hint: this state is \"good\" ...")) << view.message.toStdString();
     for (int step = 2; step <= 3; ++step) {
@@ -577,6 +578,7 @@ TEST_F(Controller, AHintWithoutAGoodMoveSaysSoAndMarksNothing)
     control.hint();
     EXPECT_EQ(view.message, moving);
     EXPECT_EQ(control.hintStep(), 0);
+    EXPECT_EQ(view.resultsRecorded, saves) << "a hint is never a result to save";
 }
 
 // The record of a game: each move with who made it and what it left, the good moves the player had, and the

@@ -448,6 +448,7 @@ TEST_F(MainWindow, AHintMarksTheGoodMoveUntilTheMoveAndTheReviewOpensAfterTheGam
     QTest::mouseClick(form->actionBtn, Qt::LeftButton);
     pressKey(Qt::Key_R);
     EXPECT_EQ(reviews, 0) << "no review while the game is played";
+    EXPECT_EQ(form->smallmsgbox->cursor().shape(), Qt::PointingHandCursor);
     const QRect board = form->box1->rect();
     const QRect leftColumn(250, 0, 60, 481), leftTopTwo(250, 4 * 40, 60, 80), leftSixth(250, 6 * 40, 60, 40);
 
@@ -489,6 +490,7 @@ TEST_F(MainWindow, AHintMarksTheGoodMoveUntilTheMoveAndTheReviewOpensAfterTheGam
     EXPECT_EQ(message(), "you have won this game !  (won with a hint: the level stays)");
     EXPECT_EQ(form->controller().gameLevel(0), 0);
 
+    EXPECT_EQ(form->smallmsgbox->cursor().shape(), Qt::PointingHandCursor);
     pressKey(Qt::Key_R);
     EXPECT_EQ(reviews, 1);
     EXPECT_EQ(reviewedMoves, form->controller().lastGame().moves().size());
@@ -497,6 +499,10 @@ TEST_F(MainWindow, AHintMarksTheGoodMoveUntilTheMoveAndTheReviewOpensAfterTheGam
     EXPECT_EQ(reviews, 2);
     // Letters typed into the name box stay text.
     QTest::mouseClick(form->stopBtn, Qt::LeftButton);
+    EXPECT_EQ(form->smallmsgbox->cursor().shape(), Qt::PointingHandCursor) << "the review stays in the menu";
+    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    QTest::mouseClick(form->stopBtn, Qt::LeftButton);   // a game left before any move: a loss, reviewed too
+    EXPECT_EQ(form->controller().lastGame().moves().size(), 0u);
     typeName("rh");
     EXPECT_EQ(form->namebox->currentText(), "rh");
     EXPECT_EQ(reviews, 2);
