@@ -117,7 +117,10 @@ TEST(HintsE2E, TheMarkedMoveMadeWithTheMouseWinsAndTheReviewShowsEveryMove)
         review = s.otherWindow();
         return !review.isNull();
     }));
-    EXPECT_EQ(squaresInStrip(s, review), moves);
+    // The window may be mapped a moment before it is painted.
+    int squares = 0;
+    EXPECT_TRUE(s.waitFor("one square a move in the strip", [&] { return (squares = squaresInStrip(s, review)) == moves; }))
+        << squares << " squares for " << moves << " moves";
     s.key("Escape");
     ASSERT_TRUE(s.waitFor("the review closed", [&] { return s.otherWindow().isNull(); }));
 }
