@@ -473,6 +473,9 @@ void TForm1::redrawMarks()
 
 void TForm1::showHintMarks(const std::vector<TRect>& marks)
 {
+    // A hint asked again shows what stands: wiping it would also wipe a piece the keys hold over its target.
+    if (marks == m_hintMarks)
+        return;
     for (const TRect& mark : m_hintMarks) wipeOutline(m_board, mark);
     m_hintMarks = marks;
     redrawMarks();
