@@ -4,22 +4,32 @@
 #include "control/gamerecord.h"
 #include "control/hint.h"
 #include "games/allgames.h"
+#include "games/game0.h"
 #include "support/benchhost.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
+// One of the nine games at its start position, on a host of its own.
+struct StartedGame {
+    BenchHost host;
+    GameSet games = makeAllGames(host);
+    GameModule& game;
+
+    explicit StartedGame(int index) : game(*games[std::size_t(index)])
+    {
+        game.paintGame();
+        game.newGame();
+    }
+};
+
 // The third step, the good move itself, on the game's start position.
 void BM_hintStep(benchmark::State& state)
 {
-    BenchHost host;
-    GameSet games = makeAllGames(host);
-    GameModule& game = *games[std::size_t(state.range(0))];
-    game.paintGame();
-    game.newGame();
+    StartedGame started(int(state.range(0)));
     for (auto _ : state) {
-        const Hint hint = hintAt(game.playerMoves(), hintSteps);
+        const Hint hint = hintAt(started.game.playerMoves(), hintSteps);
         benchmark::DoNotOptimize(hint.marks.data());
     }
 }
@@ -28,14 +38,10 @@ BENCHMARK(BM_hintStep)->ArgName("game")->DenseRange(0, 8)->Unit(benchmark::kMicr
 // One position of the record: the board as it stands after a move, halved with StretchCopy and packed as PNG.
 void BM_recordPosition(benchmark::State& state)
 {
-    BenchHost host;
-    GameSet games = makeAllGames(host);
-    GameModule& game = *games[std::size_t(state.range(0))];
-    game.paintGame();
-    game.newGame();
+    StartedGame started(int(state.range(0)));
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const QByteArray packed = packBoardPicture(host.layers.boardLayer);
+        const QByteArray packed = packBoardPicture(started.host.layers.boardLayer);
         bytes = std::size_t(packed.size());
         benchmark::DoNotOptimize(packed.constData());
     }
@@ -43,13 +49,6 @@ void BM_recordPosition(benchmark::State& state)
 }
 BENCHMARK(BM_recordPosition)->ArgName("game")->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 
-// The reference: the whole scene copied to the screen, as a full redraw would.
-void BM_wholeSceneToScreen(benchmark::State& state)
-{
-    BenchHost host;
-    for (auto _ : state) host.layers.showWholeScene();
-    benchmark::DoNotOptimize(host.screen.image().constBits());
-}
-BENCHMARK(BM_wholeSceneToScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(wholeSceneToScreen<Game0>)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -2,6 +2,7 @@
 // rectangles copied to the screen), beside the whole scene copied to the screen in the same run.
 #include "control/keyboardplay.h"
 #include "games/allgames.h"
+#include "games/game0.h"
 #include "support/benchhost.h"
 
 #include <benchmark/benchmark.h>
@@ -46,13 +47,6 @@ BENCHMARK(BM_keySelectionStep)
     ->ArgsProduct({{3, 4, 5, 6, 7}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
-// The reference: the whole scene copied to the screen, as a full redraw would.
-void BM_wholeSceneToScreen(benchmark::State& state)
-{
-    BenchHost host;
-    for (auto _ : state) host.layers.showWholeScene();
-    benchmark::DoNotOptimize(host.screen.image().constBits());
-}
-BENCHMARK(BM_wholeSceneToScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(wholeSceneToScreen<Game0>)->Unit(benchmark::kMicrosecond);
 
 } // namespace
