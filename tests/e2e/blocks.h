@@ -44,6 +44,16 @@ inline void takeBlocks(Session& s, int column, int from, QPoint releaseAt = {})
         s.drag(on, releaseAt);
 }
 
+// Waits for the player's turn in a position the player wins (the columns uneven); `heights` holds what it shows.
+inline ::testing::AssertionResult waitForAWinningTurn(Session& s, std::array<int, 2>& heights)
+{
+    return s.waitFor("the player's turn", [&] {
+        heights = heightsShown(s);
+        return heights[0] != heights[1] && (s.showsMessage("please move ... ", blue) ||
+                                            s.showsMessage("move or let computer do 1st move", blue));
+    });
+}
+
 // Plays game 1 to a win: evens the columns whenever they differ, lets the computer open an even start.
 inline ::testing::AssertionResult playToAWin(Session& s)
 {
@@ -58,12 +68,7 @@ inline ::testing::AssertionResult playToAWin(Session& s)
             return moved;
     }
     for (int round = 0; round < 30; ++round) {
-        if (auto answered = s.waitFor("the player's turn", [&] {
-                heights = heightsShown(s);
-                return heights[0] != heights[1] && (s.showsMessage("please move ... ", blue) ||
-                                                    s.showsMessage("move or let computer do 1st move", blue));
-            });
-            !answered)
+        if (auto answered = waitForAWinningTurn(s, heights); !answered)
             return answered;
         const int low = std::min(heights[0], heights[1]);
         takeBlocks(s, heights[0] > heights[1] ? 1 : 2, low + 1);

@@ -114,11 +114,7 @@ TEST(Game0E2E, WonWithTheKeyboardAloneNoSelectionLeftBehind)
         ASSERT_TRUE(s.waitForMessage("please move ... ", blue));
     }
     for (int round = 0; round < 30; ++round) {
-        ASSERT_TRUE(s.waitFor("the player's turn", [&] {
-            heights = heightsShown(s);
-            return heights[0] != heights[1] && (s.showsMessage("please move ... ", blue) ||
-                                                s.showsMessage("move or let computer do 1st move", blue));
-        }));
+        ASSERT_TRUE(waitForAWinningTurn(s, heights));
         const int taller = heights[0] > heights[1] ? 1 : 2;
         ASSERT_TRUE(takeWithKeys(s, taller, std::abs(heights[0] - heights[1])));
         if (std::min(heights[0], heights[1]) == 0) {

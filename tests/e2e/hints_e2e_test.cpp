@@ -72,11 +72,7 @@ TEST(HintsE2E, TheMarkedMoveMadeWithTheMouseWinsAndTheReviewShowsEveryMove)
         ++moves;
     }
     for (int round = 0; round < 15; ++round) {
-        ASSERT_TRUE(s.waitFor("the player's turn", [&] {
-            heights = heightsShown(s);
-            return heights[0] != heights[1] && (s.showsMessage("please move ... ", blue) ||
-                                                s.showsMessage("move or let computer do 1st move", blue));
-        }));
+        ASSERT_TRUE(waitForAWinningTurn(s, heights));
         const int taller = heights[0] > heights[1] ? 1 : 2;
         const QString side = taller == 1 ? QStringLiteral("left") : QStringLiteral("right");
         const int take = std::abs(heights[0] - heights[1]);

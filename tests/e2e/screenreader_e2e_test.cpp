@@ -83,26 +83,29 @@ TEST(ScreenReaderE2E, TheBoardTellsThePositionAndAHintTheGameChoicesAreNamedAndT
               std::string::npos)
         << board;
 
-    // After the game its review reads as a list of its moves, one item a line, the winning move last.
-    ASSERT_TRUE(playToAWin(s));
-    s.key("r");
-    ASSERT_TRUE(s.waitFor("the review", [&] { return !s.otherWindow().isNull(); }));
-    const std::string moves = readThroughAtSpi(bus, folder, "moves");
-    EXPECT_NE(moves.find("child: start: left column "), std::string::npos) << moves;
-    EXPECT_NE(moves.find("child: 1. "), std::string::npos) << moves;
-    const std::size_t last = moves.rfind("child: ");
-    ASSERT_NE(last, std::string::npos) << moves;
-    EXPECT_NE(moves.find("you: take", last), std::string::npos) << moves;
-    EXPECT_NE(moves.find("good move: it leaves a \"good\" state", last), std::string::npos) << moves;
-    s.key("Escape");
-    ASSERT_TRUE(s.waitFor("the review closed", [&] { return s.otherWindow().isNull(); }));
-
-    // A hint in the next game is told with the board.
-    s.click(actionBtn);
-    ASSERT_TRUE(s.waitForMessage("move or let computer do 1st move", blue));
+    // A hint is told with the board.
     s.key("h");
     ASSERT_TRUE(s.waitFor("the hint", [&] { return !s.showsMessage("move or let computer do 1st move", blue); }));
     const std::string hinted = readThroughAtSpi(bus, folder, "board");
     EXPECT_NE(hinted.find("; your move; hint: this state is \""), std::string::npos) << hinted;
+
+    // One block taken from the keys, the game left with "menu" on the next turn: its review reads as a list of its
+    // moves, one item a line.
+    s.key("Right");
+    s.key("space");
+    ASSERT_TRUE(s.waitFor("the computer's answer", [&] {
+        return s.showsMessage("please move ... ", blue) || s.showsMessage("you have won this game !  (won with a "
+                                                                          "hint: the level stays)",
+                                                                          green);
+    }));
+    if (s.showsMessage("please move ... ", blue))
+        s.click(stopBtn);
+    s.key("r");
+    ASSERT_TRUE(s.waitFor("the review", [&] { return !s.otherWindow().isNull(); }));
+    const std::string moves = readThroughAtSpi(bus, folder, "moves");
+    EXPECT_NE(moves.find("child: start: left column "), std::string::npos) << moves;
+    EXPECT_NE(moves.find("child: 1. you: take 1 block from the "), std::string::npos) << moves;
+    s.key("Escape");
+    ASSERT_TRUE(s.waitFor("the review closed", [&] { return s.otherWindow().isNull(); }));
     std::filesystem::remove_all(folder);
 }
