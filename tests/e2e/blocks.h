@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <thread>
+#include <string>
 
 namespace e2e {
 
@@ -47,17 +50,32 @@ inline void takeBlocks(Session& s, int column, int from, QPoint releaseAt = {})
 // Waits for the player's turn in a position the player wins (the columns uneven); `heights` holds what it shows.
 inline ::testing::AssertionResult waitForAWinningTurn(Session& s, std::array<int, 2>& heights)
 {
-    return s.waitFor("the player's turn", [&] {
+    const auto turnShown = [&] {
         heights = heightsShown(s);
         return heights[0] != heights[1] && (s.showsMessage("please move ... ", blue) ||
                                             s.showsMessage("move or let computer do 1st move", blue));
+    };
+    // Seen twice a moment apart, so that a frame between the computer's steps is never taken for the turn.
+    return s.waitFor("the player's turn", [&] {
+        if (!turnShown())
+            return false;
+        const auto first = heights;
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        return turnShown() && heights == first;
     });
 }
 
 // Plays game 1 to a win: evens the columns whenever they differ, lets the computer open an even start.
 inline ::testing::AssertionResult playToAWin(Session& s)
 {
+    // The columns as seen at every step, told when something fails.
+    std::string seen;
+    const auto note = [&](const char* what, const std::array<int, 2>& h) {
+        seen += std::string(" ") + what + " " + std::to_string(h[0]) + "," + std::to_string(h[1]) + ";";
+    };
+    const auto failed = [&](::testing::AssertionResult result) { return result << " (seen:" << seen << ")"; };
     auto heights = heightsShown(s);
+    note("start", heights);
     if (heights[0] == heights[1]) {
         s.click(compstartBtn);
         if (auto moved = s.waitFor("the computer's opening", [&] {
@@ -65,11 +83,12 @@ inline ::testing::AssertionResult playToAWin(Session& s)
                 return heights[0] != heights[1];
             });
             !moved)
-            return moved;
+            return failed(moved);
     }
     for (int round = 0; round < 30; ++round) {
         if (auto answered = waitForAWinningTurn(s, heights); !answered)
-            return answered;
+            return failed(answered);
+        note("turn", heights);
         const int low = std::min(heights[0], heights[1]);
         takeBlocks(s, heights[0] > heights[1] ? 1 : 2, low + 1);
         if (low == 0)
@@ -79,9 +98,10 @@ inline ::testing::AssertionResult playToAWin(Session& s)
                 return heights[0] == heights[1];
             });
             !even)
-            return even;
+            return failed(even);
+        note("evened", heights);
     }
-    return ::testing::AssertionFailure() << "no win within 30 moves";
+    return failed(::testing::AssertionFailure() << "no win within 30 moves");
 }
 
 
