@@ -126,6 +126,15 @@ public:
     virtual std::optional<SquareMap> squareMap() const { return std::nullopt; }
 };
 
+// The index'th of a game's legal moves in the order playerMoves() lists them; none outside the list.
+template <typename Move>
+std::optional<Move> listedMove(const std::vector<Move>& moves, int index)
+{
+    if (index < 0 || index >= int(moves.size()))
+        return std::nullopt;
+    return moves[std::size_t(index)];
+}
+
 inline constexpr int gameCount = 9;
 using GameSet = std::array<std::unique_ptr<GameModule>, gameCount>;
 using GameFactory = std::function<GameSet(GameHost&)>;

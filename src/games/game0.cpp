@@ -217,11 +217,8 @@ std::vector<BoardMove> Game0::playerMoves() const
 
 void Game0::makePlayerMove(int index)
 {
-    const std::vector<game0rules::Move> moves = game0rules::legalMoves(m_height);
-    if (index < 0 || index >= int(moves.size()))
-        return;
-    const game0rules::Move& m = moves[std::size_t(index)];
-    takeBlocks(m.column, m_height[m.column - 1] - m.count + 1);
+    if (const std::optional<game0rules::Move> m = listedMove(game0rules::legalMoves(m_height), index))
+        takeBlocks(m->column, m_height[m->column - 1] - m->count + 1);
 }
 
 QString Game0::positionInWords() const

@@ -31,7 +31,7 @@ QString playerMoveWords(const Move& move)
 
 } // namespace
 
-Game4::Game4(GameHost& host) : DragPieces(host), m_drag(host, *this, false), m_animation(host) {}
+Game4::Game4(GameHost& host) : DragPieces(host), DragMoveGame(host, *this, false), m_animation(host) {}
 
 AngleRange Game4::dragRange(const Ring& ring, Coin coin)
 {
@@ -170,30 +170,12 @@ std::vector<BoardMove> Game4::playerMoves() const
     return moves;
 }
 
-std::optional<Move> Game4::playerMove(int index) const
-{
-    const std::vector<Move> moves = legalMoves(m_ring);
-    if (index < 0 || index >= int(moves.size()))
-        return std::nullopt;
-    return moves[std::size_t(index)];
-}
-
-void Game4::makePlayerMove(int index)
+std::optional<DragMoveGame::DraggedMove> Game4::draggedMove(int index) const
 {
     // A compartment's square is centred on its point of the ring: the drop under its centre hits that compartment.
-    if (const std::optional<Move> m = playerMove(index))
-        m_drag.dropAt(m->coin, compartmentRect(m->to));
-}
-
-void Game4::liftPiece(int index)
-{
-    if (const std::optional<Move> m = playerMove(index))
-        m_drag.liftTo(m->coin, compartmentRect(m->to));
-}
-
-void Game4::putBackPiece()
-{
-    m_drag.putBack();
+    if (const std::optional<Move> m = listedMove(legalMoves(m_ring), index))
+        return DraggedMove{m->coin, compartmentRect(m->to)};
+    return std::nullopt;
 }
 
 QString Game4::positionInWords() const

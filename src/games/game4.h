@@ -11,7 +11,7 @@
 
 #include <optional>
 
-class Game4 : public GameModule, private DragPieces {
+class Game4 : private DragPieces, public DragMoveGame {
 public:
     explicit Game4(GameHost& host);
 
@@ -22,9 +22,6 @@ public:
     void mouseEvent(const MouseRecord& mouse) override;
     void timerTick() override;
     std::vector<BoardMove> playerMoves() const override;
-    void makePlayerMove(int index) override;
-    void liftPiece(int index) override;
-    void putBackPiece() override;
     QString positionInWords() const override;
     QString computerMoveInWords() const override;
     QString playerMoveInWords() const override;
@@ -36,7 +33,6 @@ public:
     const game4rules::Ring& ring() const { return m_ring; }
     // Puts a position on the model alone, for tests and benchmarks; the board is not redrawn.
     void setRing(const game4rules::Ring& ring) { m_ring = ring; }
-    const DragCycle& drag() const { return m_drag; }
     // The computer's move under way (or last made).
     const game4rules::Move& move() const { return m_move; }
     bool animating() const { return m_animation.running(); }
@@ -53,7 +49,7 @@ private:
     bool dropPiece(int piece, int cx, int cy) override;
 
     // The player's move `index`, if there is such a move.
-    std::optional<game4rules::Move> playerMove(int index) const;
+    std::optional<DraggedMove> draggedMove(int index) const override;
     // One degree of the O coin's run; true once it stands at its target's angle.
     bool runStep();
 
@@ -63,6 +59,5 @@ private:
     int m_currentAngle = 0;
     int m_targetAngle = 0;
     TRect m_animRect{};
-    DragCycle m_drag;
     Animation m_animation;
 };

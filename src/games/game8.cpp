@@ -376,9 +376,8 @@ std::vector<BoardMove> Game8::playerMoves() const
 
 void Game8::makePlayerMove(int index)
 {
-    const std::vector<Cans> moves = openMoves();
-    if (index >= 0 && index < int(moves.size()))
-        takeCans(moves[std::size_t(index)]);
+    if (const std::optional<Cans> cans = listedMove(openMoves(), index))
+        takeCans(*cans);
 }
 
 QString Game8::positionInWords() const

@@ -118,14 +118,17 @@ TEST_P(ReviewedGames, EveryMoveIsRecordedWithItsVerdictAndTheReviewOpensOnTheMis
         SCOPED_TRACE(i);
         EXPECT_EQ(record.moves()[i].mover, expected[i].mover);
         EXPECT_EQ(record.moves()[i].verdict(), expected[i].verdict);
-        if (expected[i].mover == Mover::player)
+        if (expected[i].mover == Mover::player) {
             EXPECT_EQ(record.moves()[i].words.toStdString(), expected[i].words.toStdString());
-        else
+        } else {
             EXPECT_FALSE(record.moves()[i].words.isEmpty());
-        if (!expected[i].position.isEmpty())
+        }
+        if (!expected[i].position.isEmpty()) {
             EXPECT_EQ(record.positions()[i + 1].words.toStdString(), expected[i].position.toStdString());
-        if (expected[i].coin)
+        }
+        if (expected[i].coin) {
             EXPECT_EQ(record.positions()[i + 1].coin, expected[i].coin);
+        }
         EXPECT_FALSE(record.picture(int(i) + 1).isNull());
     }
     EXPECT_EQ(record.firstWrongMove(), mistake);

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-CoinSlideGame::CoinSlideGame(GameHost& host) : DragPieces(host), m_drag(host, *this), m_animation(host) {}
+CoinSlideGame::CoinSlideGame(GameHost& host) : DragPieces(host), DragMoveGame(host, *this), m_animation(host) {}
 
 TRect CoinSlideGame::squareRect(int square)
 {
@@ -131,12 +131,12 @@ bool CoinSlideGame::dropPiece(int slot, int cx, int cy)
     return true;
 }
 
-std::optional<CoinSlideGame::Move> CoinSlideGame::playerMove(int index) const
+// The keyboard takes up, moves and puts down a coin through the drag's own steps: a move ends as a drop does.
+std::optional<DragMoveGame::DraggedMove> CoinSlideGame::draggedMove(int index) const
 {
-    const std::vector<Move> moves = legalMoves();
-    if (index < 0 || index >= int(moves.size()))
-        return std::nullopt;
-    return moves[std::size_t(index)];
+    if (const std::optional<Move> m = listedMove(legalMoves(), index))
+        return DraggedMove{m->slot, squareRect(m->to)};
+    return std::nullopt;
 }
 
 namespace {
@@ -179,24 +179,6 @@ std::vector<BoardMove> CoinSlideGame::playerMoves() const
         moves.push_back(move);
     }
     return moves;
-}
-
-// The keyboard takes up, moves and puts down a coin through the drag's own steps: a move ends as a drop does.
-void CoinSlideGame::makePlayerMove(int index)
-{
-    if (const std::optional<Move> m = playerMove(index))
-        m_drag.dropAt(m->slot, squareRect(m->to));
-}
-
-void CoinSlideGame::liftPiece(int index)
-{
-    if (const std::optional<Move> m = playerMove(index))
-        m_drag.liftTo(m->slot, squareRect(m->to));
-}
-
-void CoinSlideGame::putBackPiece()
-{
-    m_drag.putBack();
 }
 
 QString CoinSlideGame::positionInWords() const

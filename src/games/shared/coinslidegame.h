@@ -14,7 +14,7 @@
 struct Sprites;
 
 // The row, its drag and its slide; a game supplies its coins by slot, their sprites, its move rules and the slide's end.
-class CoinSlideGame : public GameModule, private DragPieces {
+class CoinSlideGame : private DragPieces, public DragMoveGame {
 public:
     using Move = coinslide::Move;
 
@@ -31,9 +31,6 @@ public:
     void timerTick() override;
     // The player's moves are the slides of every coin, left to right, and each coin's targets left to right.
     std::vector<BoardMove> playerMoves() const override;
-    void makePlayerMove(int index) override;
-    void liftPiece(int index) override;
-    void putBackPiece() override;
     QString positionInWords() const override;
     QString computerMoveInWords() const override;
     QString playerMoveInWords() const override;
@@ -41,7 +38,6 @@ public:
     // The strip a coin's top-left corner may follow: from 15 pixels right of its square to 25 pixels into its left
     // neighbour's square, or 15 pixels past the left edge when nothing stands left of it.
     Segment track(int slot) const;
-    const DragCycle& drag() const { return m_drag; }
     const Animation& animation() const { return m_animation; }
     // The computer's move being animated, or the last one.
     const Move& computerTarget() const { return m_move; }
@@ -80,7 +76,7 @@ private:
     // A coin that reaches `square` leaves the row.
     virtual bool fallsOut(int) const { return false; }
 
-    std::optional<Move> playerMove(int index) const;
+    std::optional<DraggedMove> draggedMove(int index) const override;
     // "move the coin from square 9 to 6", "push the golden coin out"; told as the computer's move with `byComputer`.
     QString slideInWords(const Move& move, bool golden, bool byComputer) const;
 
@@ -92,7 +88,6 @@ private:
     void liftFromSquare(int slot) override;
     bool dropPiece(int slot, int cx, int cy) override;
 
-    DragCycle m_drag;
     Animation m_animation;
     Slide m_slide;
     Move m_move{};

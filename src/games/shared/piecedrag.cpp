@@ -178,3 +178,20 @@ void DragCycle::dropAt(int piece, const TRect& target)
     m_trackHit = false;
     m_host.controllerEvent(moved ? evPlayerMoved : evWrongMove);
 }
+
+void DragMoveGame::makePlayerMove(int index)
+{
+    if (const std::optional<DraggedMove> m = draggedMove(index))
+        m_drag.dropAt(m->piece, m->target);
+}
+
+void DragMoveGame::liftPiece(int index)
+{
+    if (const std::optional<DraggedMove> m = draggedMove(index))
+        m_drag.liftTo(m->piece, m->target);
+}
+
+void DragMoveGame::putBackPiece()
+{
+    m_drag.putBack();
+}

@@ -88,3 +88,29 @@ private:
     std::optional<int> m_keyLifted;   // the piece the keyboard has taken up
     TRect m_keyShown{};               // where the keyboard shows it standing
 };
+
+// A game whose moves are drags of its pieces: it owns the drag cycle, and the keyboard's steps of the game contract
+// go through it, from the piece and the target square of each listed move.
+class DragMoveGame : public GameModule {
+public:
+    void makePlayerMove(int index) final;
+    void liftPiece(int index) final;
+    void putBackPiece() final;
+
+    const DragCycle& drag() const { return m_drag; }
+
+protected:
+    DragMoveGame(GameHost& host, DragPieces& pieces, bool firstTestAtPointer = true)
+        : m_drag(host, pieces, firstTestAtPointer)
+    {
+    }
+
+    struct DraggedMove {
+        int piece = 0;
+        TRect target{};
+    };
+    // playerMoves()[index] as a drag: the piece and its target square; none outside the list.
+    virtual std::optional<DraggedMove> draggedMove(int index) const = 0;
+
+    DragCycle m_drag;
+};

@@ -28,7 +28,7 @@ QString xMoveInWords(const rowcoins::Move& m)
 
 template <std::size_t N>
 RowCoinGame<N>::RowCoinGame(GameHost& host, const RowCoinRules<N>& rules, int top)
-    : DragPieces(host), m_rules(rules), m_board(int(N), top), m_drag(host, *this), m_animation(host)
+    : DragPieces(host), DragMoveGame(host, *this), m_rules(rules), m_board(int(N), top), m_animation(host)
 {
 }
 
@@ -168,33 +168,11 @@ std::vector<BoardMove> RowCoinGame<N>::playerMoves() const
 }
 
 template <std::size_t N>
-std::optional<rowcoins::Move> RowCoinGame<N>::playerMove(int index) const
+std::optional<DragMoveGame::DraggedMove> RowCoinGame<N>::draggedMove(int index) const
 {
-    const std::vector<rowcoins::Move> moves = rowcoins::legalMoves(m_rows, Coin::X);
-    if (index < 0 || index >= int(moves.size()))
-        return std::nullopt;
-    return moves[std::size_t(index)];
-}
-
-// The keyboard takes up, moves and puts down the X coin through the drag's own steps: a move ends as a drop does.
-template <std::size_t N>
-void RowCoinGame<N>::makePlayerMove(int index)
-{
-    if (const std::optional<rowcoins::Move> m = playerMove(index))
-        m_drag.dropAt(m->row, m_board.rowCellRect(m->to, m->row));
-}
-
-template <std::size_t N>
-void RowCoinGame<N>::liftPiece(int index)
-{
-    if (const std::optional<rowcoins::Move> m = playerMove(index))
-        m_drag.liftTo(m->row, m_board.rowCellRect(m->to, m->row));
-}
-
-template <std::size_t N>
-void RowCoinGame<N>::putBackPiece()
-{
-    m_drag.putBack();
+    if (const std::optional<rowcoins::Move> m = listedMove(rowcoins::legalMoves(m_rows, Coin::X), index))
+        return DragMoveGame::DraggedMove{m->row, m_board.rowCellRect(m->to, m->row)};
+    return std::nullopt;
 }
 
 template <std::size_t N>

@@ -24,7 +24,7 @@ struct RowCoinRules {
 };
 
 template <std::size_t N>
-class RowCoinGame : public GameModule, private DragPieces {
+class RowCoinGame : private DragPieces, public DragMoveGame {
 public:
     using Rows = rowcoins::Rows<N>;
 
@@ -39,9 +39,6 @@ public:
     void timerTick() override;
     // The player's moves are the X coins' slides, row 1 first and each row's targets left to right.
     std::vector<BoardMove> playerMoves() const override;
-    void makePlayerMove(int index) override;
-    void liftPiece(int index) override;
-    void putBackPiece() override;
     QString positionInWords() const override;
     QString computerMoveInWords() const override;
     QString playerMoveInWords() const override;
@@ -51,14 +48,13 @@ public:
     const rowcoins::Move& target() const { return m_target; }
     // Puts a position on the model alone, for tests and benchmarks; the board is not redrawn.
     void setRows(const Rows& rows) { m_rows = rows; }
-    const DragCycle& drag() const { return m_drag; }
 
     // The X coin of a row runs on one track, from just right of the row's O coin to the board's last column.
     Segment track(int row) const;
 
 private:
     // The player's move `index` of the current position, if there is one.
-    std::optional<rowcoins::Move> playerMove(int index) const;
+    std::optional<DragMoveGame::DraggedMove> draggedMove(int index) const override;
 
     // A piece is a row, 1 at the top: each row has one X coin.
     std::optional<int> pieceAt(int x, int y) const override;
@@ -73,7 +69,6 @@ private:
     Rows m_rows{};   // all coins in column 0 before the first game: the first clear wipes empty squares
     rowcoins::Move m_target{};
     std::optional<rowcoins::Move> m_playerMove;   // none before the player's first move of a game
-    DragCycle m_drag;
     Animation m_animation;
     Slide m_slide;
 };

@@ -42,7 +42,7 @@ QString playerMoveWords(Square from, Square to)
 } // namespace
 
 SquareCoinGame::SquareCoinGame(GameHost& host, const CoinRules& rules)
-    : DragPieces(host), m_rules(rules), m_drag(host, *this), m_animation(host)
+    : DragPieces(host), DragMoveGame(host, *this), m_rules(rules), m_animation(host)
 {
 }
 
@@ -168,29 +168,11 @@ std::vector<BoardMove> SquareCoinGame::playerMoves() const
     return moves;
 }
 
-std::optional<Square> SquareCoinGame::playerTarget(int index) const
+std::optional<DragMoveGame::DraggedMove> SquareCoinGame::draggedMove(int index) const
 {
-    const std::vector<Square> moves = m_rules.legalMoves(m_coinPos);
-    if (index < 0 || index >= int(moves.size()))
-        return std::nullopt;
-    return moves[std::size_t(index)];
-}
-
-void SquareCoinGame::makePlayerMove(int index)
-{
-    if (const std::optional<Square> to = playerTarget(index))
-        m_drag.dropAt(0, cellRect(*to));
-}
-
-void SquareCoinGame::liftPiece(int index)
-{
-    if (const std::optional<Square> to = playerTarget(index))
-        m_drag.liftTo(0, cellRect(*to));
-}
-
-void SquareCoinGame::putBackPiece()
-{
-    m_drag.putBack();
+    if (const std::optional<Square> to = listedMove(m_rules.legalMoves(m_coinPos), index))
+        return DraggedMove{0, cellRect(*to)};
+    return std::nullopt;
 }
 
 QString SquareCoinGame::positionInWords() const

@@ -33,7 +33,7 @@ struct CoinRules {
 // Track 1 leftwards along the row, track 2 downwards along the column.
 CoinTracks straightTracks(Square from);
 
-class SquareCoinGame : public GameModule, private DragPieces {
+class SquareCoinGame : private DragPieces, public DragMoveGame {
 public:
     SquareCoinGame(GameHost& host, const CoinRules& rules);
 
@@ -44,9 +44,6 @@ public:
     void mouseEvent(const MouseRecord& mouse) override;
     void timerTick() override;
     std::vector<BoardMove> playerMoves() const override;
-    void makePlayerMove(int index) override;
-    void liftPiece(int index) override;
-    void putBackPiece() override;
     QString positionInWords() const override;
     QString computerMoveInWords() const override;
     QString playerMoveInWords() const override;
@@ -57,7 +54,6 @@ public:
     Square targetPos() const { return m_targetPos; }
     // Puts the coin on a square in the model alone, for tests and benchmarks; the board is not redrawn.
     void setCoinPos(Square s) { m_coinPos = s; }
-    const DragCycle& drag() const { return m_drag; }
 
 private:
     std::optional<int> pieceAt(int x, int y) const override;
@@ -68,14 +64,13 @@ private:
     bool dropPiece(int piece, int cx, int cy) override;
 
     // The square the player's move `index` goes to, if there is such a move.
-    std::optional<Square> playerTarget(int index) const;
+    std::optional<DraggedMove> draggedMove(int index) const override;
 
     const CoinRules& m_rules;
     Square m_coinPos{};     // (0,0) before the first game, so the first new game repaints the green square
     Square m_targetPos{};
     Square m_computerFrom{};
     std::optional<std::pair<Square, Square>> m_playerMove;   // from, to; none before the player's first move
-    DragCycle m_drag;
     Animation m_animation;
     Slide m_slide;
 };
