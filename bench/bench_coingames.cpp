@@ -127,7 +127,8 @@ void keyTargetSteps(benchmark::State& state, Place place, std::vector<KeyboardPl
     Game game(host);
     game.paintGame();
     place(game);
-    KeyboardPlay keys(host.layers);
+    BoardMarks marks(host.layers);
+    KeyboardPlay keys(marks);
     for (const KeyboardPlay::Key key : lift) keys.key(game, key);
     if (keys.step() != KeyboardPlay::Step::target)
         state.SkipWithError("no piece taken up");

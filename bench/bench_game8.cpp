@@ -58,7 +58,8 @@ void BM_Game8KeyboardStep(benchmark::State& state)
     Game8 game(host);
     game.paintGame();
     game.placeCans(fullRow);
-    KeyboardPlay keys(host.layers);
+    BoardMarks marks(host.layers);
+    KeyboardPlay keys(marks);
     keys.key(game, KeyboardPlay::Key::right);   // shows the selection on the first can
     const int pieces = int(game.playerMoves().size());
     int step = 0;

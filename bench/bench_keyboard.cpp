@@ -21,7 +21,8 @@ void BM_keySelectionStep(benchmark::State& state)
     GameModule& game = *games[std::size_t(state.range(0))];
     game.paintGame();
     game.newGame();
-    KeyboardPlay keys(host.layers);
+    BoardMarks marks(host.layers);
+    KeyboardPlay keys(marks);
     keys.key(game, Key::right);
     if (state.range(1) == 1 && keys.step() == KeyboardPlay::Step::piece)
         keys.key(game, Key::take);

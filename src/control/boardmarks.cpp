@@ -4,6 +4,8 @@
 
 #include "control/boardlayers.h"
 
+#include <utility>
+
 namespace {
 
 void paintRoundOutline(TXBitmap& scene, const TRect& rect, TColor colour)
@@ -40,17 +42,21 @@ void paintOutline(TXBitmap& scene, const TRect& rect)
     paintRoundOutline(scene, rect, rgbColor(255, 128, 0));
 }
 
-void wipeOutline(BoardLayers& layers, const TRect& rect)
+void BoardMarks::set(Kind kind, std::vector<TRect> rects)
 {
-    layers.copyToScreen(rect);
+    std::vector<TRect>& standing = m_marks[std::size_t(kind)];
+    if (rects != standing) {
+        // The board as it is under each old mark, shown at once.
+        for (const TRect& rect : standing) m_board.copyToScreen(rect);
+        standing = std::move(rects);
+    }
+    redraw();
 }
 
-void drawSelection(BoardLayers& layers, const TRect& rect)
+void BoardMarks::redraw()
 {
-    drawLinedOutline(layers, rect, rgbColor(255, 128, 0), rgbColor(0, 0, 128));
-}
-
-void drawHintMark(BoardLayers& layers, const TRect& rect)
-{
-    drawLinedOutline(layers, rect, rgbColor(0, 0, 240), rgbColor(255, 255, 255));
+    for (const TRect& rect : marks(Kind::hint))
+        drawLinedOutline(m_board, rect, rgbColor(0, 0, 240), rgbColor(255, 255, 255));
+    for (const TRect& rect : marks(Kind::selection))
+        drawLinedOutline(m_board, rect, rgbColor(255, 128, 0), rgbColor(0, 0, 128));
 }

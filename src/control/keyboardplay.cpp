@@ -3,7 +3,6 @@
 // Space puts it down (the move), Escape puts it back.
 #include "control/keyboardplay.h"
 
-#include "control/boardlayers.h"
 #include "control/boardmarks.h"
 
 #include <algorithm>
@@ -157,22 +156,13 @@ void KeyboardPlay::clear(GameModule* game)
 
 void KeyboardPlay::showMark(const std::optional<TRect>& rect)
 {
-    if (m_mark)
-        wipeOutline(m_board, *m_mark);
-    m_mark = rect;
-    if (m_mark)
-        drawSelection(m_board, *m_mark);
-}
-
-void KeyboardPlay::redrawMark()
-{
-    if (m_mark)
-        drawSelection(m_board, *m_mark);
+    m_marks.set(BoardMarks::Kind::selection, rect ? std::vector<TRect>{*rect} : std::vector<TRect>{});
 }
 
 std::optional<TRect> KeyboardPlay::markedRect() const
 {
-    return m_mark;
+    const std::vector<TRect>& marks = m_marks.marks(BoardMarks::Kind::selection);
+    return marks.empty() ? std::nullopt : std::optional<TRect>(marks.front());
 }
 
 QString KeyboardPlay::selectionInWords() const

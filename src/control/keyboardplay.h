@@ -4,6 +4,7 @@
 #pragma once
 
 #include "control/arrownavigation.h"
+#include "control/boardmarks.h"
 #include "control/gamemodule.h"
 
 #include <QString>
@@ -11,20 +12,17 @@
 #include <optional>
 #include <vector>
 
-class BoardLayers;
-
 class KeyboardPlay {
 public:
     enum class Step { none, piece, target };
     enum class Key { left, right, up, down, take, back };
 
-    explicit KeyboardPlay(BoardLayers& board) : m_board(board) {}
+    // The selection is drawn as the marks' selection kind.
+    explicit KeyboardPlay(BoardMarks& marks) : m_marks(marks) {}
 
     // A key on the board while the player is to move; false when it means nothing here (the key goes on).
     // A move made ends the selection; the game has reported it by then.
     bool key(GameModule& game, Key key);
-    // Draws the selection's mark again, over whatever the pointer's own marks drew there.
-    void redrawMark();
     // Drops the selection and every mark it drew, the piece put back (a mouse press, a new game, "menu").
     void clear(GameModule* game);
 
@@ -44,12 +42,11 @@ private:
     // The move of `piece` whose target lies nearest to it.
     int nearestTarget(int piece) const;
 
-    BoardLayers& m_board;
+    BoardMarks& m_marks;
     Step m_step = Step::none;
     std::vector<BoardMove> m_moves;
     std::vector<TRect> m_pieces;     // the distinct pieces of m_moves, in their order
     std::vector<int> m_pieceOf;      // each move's piece
     int m_piece = 0;
     int m_move = 0;
-    std::optional<TRect> m_mark;     // the outline on sceneLayer
 };

@@ -295,7 +295,8 @@ void TForm1::FormCreate()
     };
     m_board.setScreen(screen.get());
     m_screen = std::move(screen);
-    m_keys = std::make_unique<KeyboardPlay>(m_board);
+    m_marks = std::make_unique<BoardMarks>(m_board);
+    m_keys = std::make_unique<KeyboardPlay>(*m_marks);
 
     m_directionLayer.SetWidth(directionbox->width());
     m_directionLayer.SetHeight(directionbox->height());
@@ -461,24 +462,12 @@ void TForm1::box1Mouse(MouseKind kind, const QPoint& position)
     // The pointer's own marks (game 9's outlined cans) and the board's repaints may have drawn over the hint's and
     // the keyboard's marks; they show on top again.
     if (m_control->playState() == stPlayerMove)
-        redrawMarks();
-}
-
-void TForm1::redrawMarks()
-{
-    for (const TRect& mark : m_hintMarks) drawHintMark(m_board, mark);
-    if (m_keys->step() != KeyboardPlay::Step::none)
-        m_keys->redrawMark();
+        m_marks->redraw();
 }
 
 void TForm1::showHintMarks(const std::vector<TRect>& marks)
 {
-    // A hint asked again shows what stands: wiping it would also wipe a piece the keys hold over its target.
-    if (marks == m_hintMarks)
-        return;
-    for (const TRect& mark : m_hintMarks) wipeOutline(m_board, mark);
-    m_hintMarks = marks;
-    redrawMarks();
+    m_marks->set(BoardMarks::Kind::hint, marks);
 }
 
 void TForm1::askHint()
@@ -514,8 +503,6 @@ bool TForm1::box1Key(const QKeyEvent& key)
     const bool used = m_keys->key(*game, action);
     // A move made from the keys has been reported by now, and the board described anew; a selection step changes
     // only what is selected.
-    if (used)
-        redrawMarks();
     if (used && m_keys->step() != KeyboardPlay::Step::none)
         boardChanged();
     return used;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "control/boardlayers.h"
+#include "control/boardmarks.h"
 #include "control/gamecontrol.h"
 #include "control/gamemodule.h"
 #include "control/keyboardplay.h"
@@ -120,8 +121,6 @@ private:
     void reportError(const QString& text);
     void saveScores(bool closing);
     bool box1Key(const QKeyEvent& key);
-    // The hint's marks and the keyboard's selection, drawn again over whatever wiped or covered them.
-    void redrawMarks();
     void askHint();
     void openReview();
     // A dotted line round the board's frame while the board has the keys and a key brought them there.
@@ -143,9 +142,10 @@ private:
     std::unique_ptr<GameControl> m_control;
     GameSet m_games;
     MouseRecord m_mouse;
+    // What stands over the board: a hint's marks and the keyboard's selection.
+    std::unique_ptr<BoardMarks> m_marks;
     std::unique_ptr<KeyboardPlay> m_keys;
     PlayState m_describedState = stStartup;
-    std::vector<TRect> m_hintMarks;
     bool m_boardFocusShown = false;   // the play state the board's description last told
     bool m_nameFromList = false;
     bool m_saved = false;

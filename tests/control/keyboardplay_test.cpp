@@ -55,7 +55,8 @@ class Keys : public ::testing::Test {
 protected:
     BoardLayers layers;
     ImageScreen screen;
-    KeyboardPlay play{layers};
+    BoardMarks marks{layers};
+    KeyboardPlay play{marks};
     MovesGame game;
     QImage bare;
 

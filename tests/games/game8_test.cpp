@@ -612,7 +612,8 @@ TEST_F(Game8Board, PositionMovesAndTheComputersMoveInWords)
 TEST_F(Game8Board, TheKeysOutlineAndThePointersLeaveNothingBehind)
 {
     game.placeCans(0x00FF);   // places 0..7
-    KeyboardPlay keys{host.layers};
+    BoardMarks marks{host.layers};
+    KeyboardPlay keys{marks};
     const TRect row{0, 180, 641, 241};
     const auto strayPixels = [&] {
         int stray = 0;
