@@ -4,6 +4,9 @@
 
 #include <QStringList>
 
+#include <cmath>
+#include <optional>
+
 namespace {
 
 using namespace e2e;
@@ -28,12 +31,13 @@ QString blocksText(int count)
     return count == 1 ? QStringLiteral("1 block") : QStringLiteral("%1 blocks").arg(count);
 }
 
+// The strip's place in the review window; its rows' tops are 14 (the player's) and 40 (the computer's).
+const QRect stripPlace(92, 30, 584, 60);
+
 // The squares of the review's strip, counted along the top line of its two rows: the window as a person sees it.
 int squaresInStrip(Session& s, const QRect& review)
 {
-    // The strip's place in the review window and the tops of its rows.
-    const QRect strip(92, 30, 584, 60);
-    const QImage shown = s.grab(strip.translated(review.topLeft()));
+    const QImage shown = s.grab(stripPlace.translated(review.topLeft()));
     const QColor good(0, 192, 0), wrong(255, 0, 0);
     int squares = 0;
     for (const int top : {14, 40}) {
@@ -48,6 +52,25 @@ int squaresInStrip(Session& s, const QRect& review)
     return squares;
 }
 
+// The strip's column that the orange outline of the chosen move stands round, none while there is no outline.
+std::optional<int> chosenColumn(Session& s, const QRect& review)
+{
+    const QImage shown = s.grab(stripPlace.translated(review.topLeft()));
+    long long sumX = 0, count = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            if (c.red() > 240 && c.green() > 100 && c.green() < 150 && c.blue() < 30) {
+                sumX += x;
+                ++count;
+            }
+        }
+    if (count == 0)
+        return std::nullopt;
+    // Squares stand 16 pixels apart after a 12-pixel arrow zone; a square's middle is 20 pixels into its column.
+    return int(std::lround((double(sumX) / double(count) - 20.0) / 16.0));
+}
+
 } // namespace
 
 TEST(HintsE2E, TheMarkedMoveMadeWithTheMouseWinsAndTheReviewShowsEveryMove)
@@ -56,7 +79,8 @@ TEST(HintsE2E, TheMarkedMoveMadeWithTheMouseWinsAndTheReviewShowsEveryMove)
     ASSERT_TRUE(s.startGame(0));
     int moves = 0;
     auto heights = heightsShown(s);
-    if (heights[0] == heights[1]) {
+    const bool computerOpened = heights[0] == heights[1];
+    if (computerOpened) {
         // A "good" start: the hint would find nothing, so the computer opens.
         s.key("h");
         ASSERT_TRUE(s.waitFor("the hint that every move loses", [&] {
@@ -77,7 +101,11 @@ TEST(HintsE2E, TheMarkedMoveMadeWithTheMouseWinsAndTheReviewShowsEveryMove)
         const QString side = taller == 1 ? QStringLiteral("left") : QStringLiteral("right");
         const int take = std::abs(heights[0] - heights[1]);
         s.key("h");
-        s.key("h");
+        // The mouse's way to the next step, once: a click on the message line.
+        if (round == 0)
+            s.click(smallmsgbox);
+        else
+            s.key("h");
         s.key("h");
         ASSERT_TRUE(s.waitForMessage(
             QStringLiteral("hint: take %1 from the %2 column").arg(blocksText(take), side), blue));
@@ -115,8 +143,24 @@ TEST(HintsE2E, TheMarkedMoveMadeWithTheMouseWinsAndTheReviewShowsEveryMove)
     }));
     // The window may be mapped a moment before it is painted.
     int squares = 0;
-    EXPECT_TRUE(s.waitFor("one square a move in the strip", [&] { return (squares = squaresInStrip(s, review)) == moves; }))
+    EXPECT_TRUE(
+        s.waitFor("one square a move in the strip", [&] { return (squares = squaresInStrip(s, review)) == moves; }))
         << squares << " squares for " << moves << " moves";
+    // The list has the keys and opens on the last move; Up chooses the one before. A click on the first move's
+    // square chooses that one.
+    ASSERT_TRUE(s.waitFor("the last move chosen", [&] { return chosenColumn(s, review) == moves - 1; }));
+    if (moves >= 2) {
+        s.key("Up");
+        ASSERT_TRUE(s.waitFor("the move before chosen", [&] { return chosenColumn(s, review) == moves - 2; }));
+    }
+    s.click(review.topLeft() + stripPlace.topLeft() + QPoint(20, (computerOpened ? 40 : 14) + 7));
+    ASSERT_TRUE(s.waitFor("the first move chosen", [&] { return chosenColumn(s, review) == 0; }));
     s.key("Escape");
     ASSERT_TRUE(s.waitFor("the review closed", [&] { return s.otherWindow().isNull(); }));
+
+    // The mouse's way to the review: a click on the message line.
+    s.click(smallmsgbox);
+    ASSERT_TRUE(s.waitFor("the review again", [&] { return !s.otherWindow().isNull(); }));
+    s.key("Escape");
+    ASSERT_TRUE(s.waitFor("the review closed again", [&] { return s.otherWindow().isNull(); }));
 }
