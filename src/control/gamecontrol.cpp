@@ -270,10 +270,15 @@ void GameControl::hint()
     m_hinted = true;
     m_record.noteHintStep(m_hintStep);
     const Hint hint = hintAt(game->playerMoves(), m_hintStep);
-    m_hintText = hint.message;
     showMessage(0, hint.message);
     m_view.showHintMarks(hint.marks);
     m_view.boardChanged();
+}
+
+QString GameControl::hintText() const
+{
+    const GameModule* game = currentGame();
+    return m_hintStep > 0 && game ? hintAt(game->playerMoves(), m_hintStep).message : QString();
 }
 
 void GameControl::dropHint()
@@ -281,7 +286,6 @@ void GameControl::dropHint()
     if (m_hintStep == 0)
         return;
     m_hintStep = 0;
-    m_hintText.clear();
     m_view.showHintMarks({});
 }
 

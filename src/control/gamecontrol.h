@@ -127,7 +127,7 @@ public:
     // The step the hint of the current state has reached, 0 without a hint.
     int hintStep() const { return m_hintStep; }
     // The hint's words while it is shown, for the board's description.
-    const QString& hintText() const { return m_hintText; }
+    QString hintText() const;
     // The game being played or last played, move by move; it stays until the next game starts.
     const GameRecord& lastGame() const { return m_record; }
     // A finished game can be reviewed (won, lost or left with "menu").
@@ -160,6 +160,5 @@ private:
     GameRecord m_record;
     std::vector<BoardMove> m_turnMoves;   // the player's moves in the state before the next move
     int m_hintStep = 0;
-    QString m_hintText;
     bool m_hinted = false;                // a hint was shown in this game: a win raises no level
 };

@@ -381,7 +381,7 @@ void TForm1::boardChanged()
             parts << QStringLiteral("the computer is moving");
         else
             parts << smallmsgbox->text();
-        if (state == stPlayerMove && !m_control->hintText().isEmpty())
+        if (state == stPlayerMove && m_control->hintStep() > 0)
             parts << m_control->hintText();
         const QString selected = m_keys->selectionInWords();
         if (!selected.isEmpty())
