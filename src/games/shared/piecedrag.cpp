@@ -40,6 +40,9 @@ void DragCycle::reset()
         m_host.setBoardCursor(Qt::ArrowCursor);
     m_stage = Stage::idle;
     m_trackHit = false;
+    // A piece the keys had taken up belongs to the game that ended.
+    m_keyLifted.reset();
+    m_keyShown = TRect{};
 }
 
 void DragCycle::hover(int x, int y)
@@ -56,18 +59,26 @@ void DragCycle::hover(int x, int y)
 
 void DragCycle::release(int x, int y)
 {
-    BoardLayers& layers = m_host.board();
-    m_pieces.clearSquareOf(m_piece);
     const TRect home = m_pieces.pieceRect(m_piece);
-    const int cx = x - m_grabX + (home.Right - home.Left) / 2;
-    const int cy = y - m_grabY + (home.Bottom - home.Top) / 2;
-    const bool moved = m_trackHit && m_pieces.dropPiece(m_piece, cx, cy);
-    if (!moved)
-        layers.drawBoardSprite(m_pieces.pieceSprite(m_piece), home.Left, home.Top);
+    const QPoint centre(x - m_grabX + (home.Right - home.Left) / 2, y - m_grabY + (home.Bottom - home.Top) / 2);
+    land(m_piece, m_trackHit ? std::optional<QPoint>(centre) : std::nullopt);
+}
+
+void DragCycle::land(int piece, std::optional<QPoint> centre)
+{
+    BoardLayers& layers = m_host.board();
+    m_pieces.clearSquareOf(piece);
+    const bool moved = centre && m_pieces.dropPiece(piece, centre->x(), centre->y());
+    if (!moved) {
+        const TRect home = m_pieces.pieceRect(piece);
+        layers.drawBoardSprite(m_pieces.pieceSprite(piece), home.Left, home.Top);
+    }
     layers.showChanges();
+    // A hand left from the drag, or from the pointer resting on the piece, would stay over the square it has left.
+    if (m_trackHit || m_stage != Stage::idle)
+        m_host.setBoardCursor(Qt::ArrowCursor);
     m_stage = Stage::idle;
     m_trackHit = false;
-    m_host.setBoardCursor(Qt::ArrowCursor);
     m_host.controllerEvent(moved ? evPlayerMoved : evWrongMove);
 }
 
@@ -157,26 +168,12 @@ void DragCycle::putBack()
 
 void DragCycle::dropAt(int piece, const TRect& target)
 {
-    if (m_keyLifted != piece) {
+    // Another piece taken up goes back first; this one's square is cleared as it lands.
+    if (m_keyLifted != piece)
         putBack();
-        m_pieces.liftFromSquare(piece);
-    }
     m_keyLifted.reset();
-    BoardLayers& layers = m_host.board();
     wipeKeyShown();
-    m_pieces.clearSquareOf(piece);
-    const bool moved = m_pieces.dropPiece(piece, (target.Left + target.Right) / 2, (target.Top + target.Bottom) / 2);
-    if (!moved) {
-        const TRect home = m_pieces.pieceRect(piece);
-        layers.drawBoardSprite(m_pieces.pieceSprite(piece), home.Left, home.Top);
-    }
-    layers.showChanges();
-    // A hand left from the pointer resting on the piece would otherwise stay over the square it has left.
-    if (m_trackHit)
-        m_host.setBoardCursor(Qt::ArrowCursor);
-    m_stage = Stage::idle;
-    m_trackHit = false;
-    m_host.controllerEvent(moved ? evPlayerMoved : evWrongMove);
+    land(piece, QPoint((target.Left + target.Right) / 2, (target.Top + target.Bottom) / 2));
 }
 
 void DragMoveGame::makePlayerMove(int index)

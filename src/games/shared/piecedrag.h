@@ -4,6 +4,8 @@
 #include "control/gamemodule.h"
 #include "graphics/xbitmap.h"
 
+#include <QPoint>
+
 #include <optional>
 #include <span>
 
@@ -74,6 +76,9 @@ public:
 private:
     void hover(int x, int y);
     void release(int x, int y);
+    // The end of every drop: the piece's square cleared, the piece moved to `centre` when that is a legal move or
+    // back home otherwise (no centre: let go off its tracks), the changes shown, idle again, the move reported.
+    void land(int piece, std::optional<QPoint> centre);
     // Where the keyboard showed the piece goes back to the board at the next refresh.
     void wipeKeyShown();
 
