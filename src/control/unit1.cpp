@@ -221,6 +221,7 @@ void TForm1::createControls()
     scoreBox->setAccessibleName(QStringLiteral("levels"));
     smallmsgbox->setAccessibleName(QStringLiteral("message"));
     totalscore->setAccessibleName(QStringLiteral("totalscore"));
+    totalscore->setAccessibleDescription(totalscore->text());
     namebox->setAccessibleName(QStringLiteral("name"));
     passwordEdit->setAccessibleName(QStringLiteral("password (option)"));
     gameselbtn->onBtnChange = [this](TVekArrayBtn&, std::uint8_t nr, TBtnStatus status, Qt::MouseButton) {
@@ -657,6 +658,7 @@ void TForm1::setMessage(const QColor& colour, const QString& text)
 {
     setTextColour(smallmsgbox, colour);
     smallmsgbox->setText(text);
+    smallmsgbox->setAccessibleDescription(text.trimmed());
 }
 
 QString TForm1::nameText() const
@@ -704,8 +706,10 @@ void TForm1::forgetPending()
     m_board.forgetPending();
 }
 
-void TForm1::showGameText(int)
+void TForm1::showGameText(int gameIndex)
 {
+    // A label with a name of its own is heard by that name alone: the text it shows goes in its description.
+    largemsgbox->setAccessibleDescription(gameTextLines(gameIndex).join(QLatin1Char(' ')).simplified());
     largemsgbox->update();
 }
 
@@ -716,5 +720,6 @@ void TForm1::repaintScores()
         levels << QStringLiteral("game %1 level %2").arg(g + 1).arg(m_control->gameLevel(g));
     scoreBox->setAccessibleDescription(levels.join(QStringLiteral(", ")));
     totalscore->setText(QString::number(m_control->totalScore()));
+    totalscore->setAccessibleDescription(totalscore->text());
     scoreBox->update();
 }

@@ -508,6 +508,23 @@ TEST_F(MainWindow, AHintMarksTheGoodMoveUntilTheMoveAndTheReviewOpensAfterTheGam
     EXPECT_EQ(reviews, 2);
 }
 
+// Labels with names of their own are heard by their names alone: what the message line, the game text and the
+// total score show reaches a screen reader as their descriptions.
+TEST_F(MainWindow, TheMessageLineTheGameTextAndTheTotalAreHeard)
+{
+    const auto description = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description).toStdString();
+    };
+    EXPECT_EQ(description(form->smallmsgbox), "Welcome at Nim-games 1..9, select game, name...");
+    chooseGame(0);
+    EXPECT_EQ(description(form->largemsgbox).rfind("Move by removing an arbitrary number of blocks from one column.", 0),
+              0u)
+        << description(form->largemsgbox);
+    EXPECT_EQ(description(form->totalscore), "0");
+    QTest::mouseClick(form->actionBtn, Qt::LeftButton);
+    EXPECT_EQ(description(form->smallmsgbox), "move or let computer do 1st move");
+}
+
 // A screen reader finds a name on every control of the window, the nine game choices included, and a game chosen
 // from the keyboard is checked among them.
 TEST_F(MainWindow, EveryControlHasANameAndTheGameChoicesAreNineRadioButtons)

@@ -88,6 +88,8 @@ TEST(ScreenReaderE2E, TheBoardTellsThePositionAndAHintTheGameChoicesAreNamedAndT
     ASSERT_TRUE(s.waitFor("the hint", [&] { return !s.showsMessage("move or let computer do 1st move", blue); }));
     const std::string hinted = readThroughAtSpi(bus, folder, "board");
     EXPECT_NE(hinted.find("; your move; hint: this state is \""), std::string::npos) << hinted;
+    const std::string message = readThroughAtSpi(bus, folder, "message");
+    EXPECT_NE(message.find("description: hint: this state is \""), std::string::npos) << message;
 
     // One block taken from the keys, the game left with "menu" on the next turn: its review reads as a list of its
     // moves, one item a line.
