@@ -16,7 +16,8 @@ class QApplication;
 class NimProgram {
 public:
     // `scoresFile`: the hall of fame's file.
-    explicit NimProgram(QApplication& app, const QString& scoresFile = QStringLiteral("NimScores"));
+    explicit NimProgram(QApplication& app,
+                        const QString& scoresFile = QString::fromLatin1(PlayerStore::defaultFileName));
 
     TForm1 form;
     std::optional<Tscoreform> scores;

@@ -135,7 +135,6 @@ void GameControl::startGame()
     m_playState = stPlayerMove;
     m_view.resetPlayerInput();
     dropHint();
-    m_hinted = false;
     if (GameModule* game = currentGame()) {
         game->wrongMoveReset();
         game->newGame();
@@ -267,9 +266,8 @@ void GameControl::hint()
     if (m_playState != stPlayerMove || !game || m_host.animating())
         return;
     m_hintStep = std::min(m_hintStep + 1, hintSteps);
-    m_hinted = true;
     m_record.noteHintStep(m_hintStep);
-    const Hint hint = hintAt(game->playerMoves(), m_hintStep);
+    const Hint hint = hintAt(m_turnMoves, m_hintStep);
     showMessage(0, hint.message);
     m_view.showHintMarks(hint.marks);
     m_view.boardChanged();
@@ -277,8 +275,7 @@ void GameControl::hint()
 
 QString GameControl::hintText() const
 {
-    const GameModule* game = currentGame();
-    return m_hintStep > 0 && game ? hintAt(game->playerMoves(), m_hintStep).message : QString();
+    return m_hintStep > 0 ? hintAt(m_turnMoves, m_hintStep).message : QString();
 }
 
 void GameControl::dropHint()
@@ -292,7 +289,8 @@ void GameControl::dropHint()
 void GameControl::endGame(bool playerWon)
 {
     // A game won with a hint is not the player's own: the level stays, so the hall of fame ranks unaided play.
-    if (playerWon && !m_hinted)
+    const bool hinted = m_record.hintSteps() > 0;
+    if (playerWon && !hinted)
         levelUp();
     else if (!playerWon)
         levelDown();
@@ -301,7 +299,7 @@ void GameControl::endGame(bool playerWon)
     m_view.setActionCaption(QStringLiteral("next game"));
     if (playerWon) {
         QString text = QStringLiteral("you have won this game !");
-        if (m_hinted)
+        if (hinted)
             text += QStringLiteral("  (won with a hint: the level stays)");
         else if (m_gameLevel[m_gameIndex] == maxLevel)
             text += QStringLiteral("  (maximum score reached)");

@@ -158,7 +158,6 @@ private:
     bool m_nameAccepted = false;
     bool m_anonymousPlayer = false;
     GameRecord m_record;
-    std::vector<BoardMove> m_turnMoves;   // the player's moves in the state before the next move
+    std::vector<BoardMove> m_turnMoves;   // the player's moves in the state before the next move (hints use them)
     int m_hintStep = 0;
-    bool m_hinted = false;                // a hint was shown in this game: a win raises no level
 };

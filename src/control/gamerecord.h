@@ -56,8 +56,6 @@ public:
     // The start position, then the position after each move.
     const std::vector<RecordedPosition>& positions() const { return m_positions; }
     const std::optional<SquareMap>& map() const { return m_map; }
-    // Hint steps shown in the last state, which no move followed ("menu" after a hint).
-    int pendingHintSteps() const { return m_pendingHint; }
 
     // The player's first move that left a "wrong" state: where the game was lost, if it was; -1 when none did.
     int firstWrongMove() const;

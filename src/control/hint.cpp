@@ -11,13 +11,14 @@ bool isEmpty(const TRect& r)
     return r.Right <= r.Left || r.Bottom <= r.Top;
 }
 
-} // namespace
-
+// The good move a hint shows: the first good one among `moves`, -1 when every move leaves a wrong position.
 int hintedMove(const std::vector<BoardMove>& moves)
 {
     const auto good = std::find_if(moves.begin(), moves.end(), [](const BoardMove& m) { return m.leavesGood; });
     return good == moves.end() ? -1 : int(good - moves.begin());
 }
+
+} // namespace
 
 Hint hintAt(const std::vector<BoardMove>& moves, int step)
 {

@@ -15,7 +15,5 @@ struct Hint {
 
 inline constexpr int hintSteps = 3;
 
-// The good move a hint shows: the first good one among `moves`, -1 when every move leaves a wrong position.
-int hintedMove(const std::vector<BoardMove>& moves);
 // Step 1..3 of the hint for a position with these moves.
 Hint hintAt(const std::vector<BoardMove>& moves, int step);

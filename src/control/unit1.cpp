@@ -390,7 +390,7 @@ void TForm1::boardChanged()
     }
     box1->setAccessibleDescription(parts.join(QStringLiteral("; ")));
     // The message line answers a click while a hint or a review is to be had: the hand says so.
-    const bool clickable = state == stPlayerMove || (state != stComputerMove && m_control->reviewAvailable());
+    const bool clickable = state == stPlayerMove || m_control->reviewAvailable();
     smallmsgbox->setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
@@ -478,7 +478,7 @@ void TForm1::askHint()
 
 void TForm1::openReview()
 {
-    if (m_control->reviewAvailable() && m_control->playState() != stComputerMove && showReview)
+    if (m_control->reviewAvailable() && showReview)
         showReview(m_control->lastGame());
 }
 
