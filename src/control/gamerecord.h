@@ -66,7 +66,7 @@ public:
 
     // One line of the review's list: "3. you: take 2 blocks from the left column - a mistake: ...".
     QString moveLine(int move) const;
-    // The words of a verdict, as the list and the strip's readers say them.
+    // The words of a verdict, as the list says them.
     static QString verdictWords(Verdict verdict);
     // "Nim game 3: you have won; 9 moves; hints: 2 steps, before moves 3 and 5".
     QString summary() const;

@@ -25,6 +25,11 @@ TRect RectUnion(const TRect& a, const TRect& b);
 TRect RectIntersect(const TRect& a, const TRect& b);
 // The same area as a QRect (an empty or inverted rectangle gives an empty QRect).
 QRect toQRect(const TRect& r);
+// And back: the right and bottom edges exclusive.
+inline TRect toTRect(const QRect& r)
+{
+    return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+}
 
 // Colours at the interface are 0x00BBGGRR (red in the lowest byte), as the framework hands them out.
 using TColor = std::uint32_t;

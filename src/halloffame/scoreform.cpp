@@ -2,14 +2,12 @@
 #include "halloffame/scoreform.h"
 
 #include "graphics/fonts.h"
-#include "graphics/frame.h"
-#include "graphics/screenplace.h"
 #include "halloffame/playerstore.h"
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -36,17 +34,11 @@ private:
 
 } // namespace
 
-Tscoreform::Tscoreform(const PlayerStore& store, QWidget* parent) : QDialog(parent), m_store(store)
+Tscoreform::Tscoreform(const PlayerStore& store, QWidget* parent)
+    : FramedDialog(QStringLiteral("Nim : Ere - Galerij"), QSize(538, 683), parent), m_store(store)
 {
-    setWindowTitle(QStringLiteral("Nim : Ere - Galerij"));
-    setFixedSize(538, 683);
-    setFont(fontByHeight(11));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    setPalette(palette);
-    setAutoFillBackground(true);
-
     scorebox = new ScoreBox(m_rows, this);
+    setFramedBox(scorebox);
     scorebox->setGeometry(24, 40, 450, 625);
     scorebox->setFont(fontByHeight(15));
 
@@ -108,7 +100,7 @@ void Tscoreform::Timer1Timer()
     const QRect band(0, rowHeight * (a - 1), rows.width(), rowHeight);
     {
         QPainter p(&rows);
-        p.fillRect(band, a % 2 == 1 ? QColor(224, 255, 224) : QColor(255, 223, 224));
+        p.fillRect(band, a % 2 == 1 ? oddBand : evenBand);
         const int rank = a + ScrollBar1->value();
         if (rank <= m_store.playerCount()) {
             const PlayerRecord& player = m_store.rankedPlayer(rank - 1);
@@ -133,17 +125,9 @@ void Tscoreform::Timer1Timer()
         Timer1.stop();
 }
 
-void Tscoreform::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    paintFrame(p, frameRect(*scorebox, 15), QColor(255, 255, 0), QColor(255, 128, 0), 3, 15);
-}
-
 void Tscoreform::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
-    // On the screen's centre, not over the main window, wherever that has been moved.
-    centreOnScreen(*this);
+    FramedDialog::showEvent(event);
     rowsPicture();  // the score box is opaque: it must have a picture before its first paint
     restartRows();
 }
@@ -154,10 +138,3 @@ void Tscoreform::hideEvent(QHideEvent* event)
     QDialog::hideEvent(event);
 }
 
-void Tscoreform::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape)
-        done(1);
-    else
-        event->ignore();
-}

@@ -1,7 +1,8 @@
 // The hall-of-fame window: the ranked players, drawn row by row, 25 at a time with a scroll bar.
 #pragma once
 
-#include <QDialog>
+#include "graphics/frameddialog.h"
+
 #include <QImage>
 #include <QTimer>
 
@@ -9,7 +10,7 @@ class PlayerStore;
 class QLabel;
 class QScrollBar;
 
-class Tscoreform : public QDialog {
+class Tscoreform : public FramedDialog {
 public:
     static constexpr int rowsShown = 25;
     static constexpr int rowHeight = 25;
@@ -36,10 +37,8 @@ public:
     void restartRows();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QImage& rowsPicture();

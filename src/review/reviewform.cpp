@@ -5,10 +5,7 @@
 #include "control/boardmarks.h"
 #include "control/paintarea.h"
 #include "graphics/fonts.h"
-#include "graphics/frame.h"
-#include "graphics/screenplace.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -66,11 +63,6 @@ void fillTriangle(TXBitmap& picture, QPoint a, QPoint b, QPoint c, TColor colour
     picture.Polygon(corners);
 }
 
-TRect toTRect(const QRect& r)
-{
-    return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
-}
-
 // The symbol of a move's verdict, white on its square, so that the strip reads without colour: a dot for a good
 // move, "!" for a mistake, a cross where no good move existed.
 void drawVerdict(TXBitmap& picture, const QRect& square, Verdict verdict)
@@ -115,16 +107,9 @@ public:
 
 } // namespace
 
-Treviewform::Treviewform(QWidget* parent) : QDialog(parent)
+Treviewform::Treviewform(QWidget* parent)
+    : FramedDialog(QStringLiteral("Nim : review"), QSize(windowWidth, windowHeight), parent)
 {
-    setWindowTitle(QStringLiteral("Nim : review"));
-    setFixedSize(windowWidth, windowHeight);
-    setFont(fontByHeight(11));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    setPalette(palette);
-    setAutoFillBackground(true);
-
     const auto label = [this](const QString& text, const QRect& place) {
         auto* l = new QLabel(text, this);
         l->setGeometry(place);
@@ -178,12 +163,13 @@ Treviewform::Treviewform(QWidget* parent) : QDialog(parent)
     list->setItemDelegate(new RowDelegate(list));
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette bands = list->palette();
-    bands.setColor(QPalette::Base, QColor(224, 255, 224));
-    bands.setColor(QPalette::AlternateBase, QColor(255, 223, 224));
+    bands.setColor(QPalette::Base, oddBand);
+    bands.setColor(QPalette::AlternateBase, evenBand);
     bands.setColor(QPalette::Text, Qt::black);
     list->setPalette(bands);
     connect(list, &QListWidget::currentRowChanged, this, [this](int line) { showLine(line); });
     setFocusProxy(list);
+    setFramedBox(list);
 }
 
 int Treviewform::showReview(const GameRecord& record)
@@ -205,6 +191,7 @@ void Treviewform::setRecord(const GameRecord& record)
         m_map.SetHeight(squares->rows * mapCell + 2 * mapMargin);
         map->resize(m_map.Width(), m_map.Height());
         mapLegend->move(mapPlace.x(), mapPlace.y() + m_map.Height() + 8);
+        map->setAccessibleDescription(mapDescription());
     }
 
     const QSignalBlocker quiet(list);
@@ -370,46 +357,34 @@ void Treviewform::drawMap()
     if (line >= 0 && line < int(m_record.positions().size()))
         if (const auto& coin = m_record.positions()[std::size_t(line)].coin)
             paintOutline(m_map, toTRect(mapSquare(coin->x(), coin->y()).adjusted(-4, -4, 5, 5)));
-    map->setAccessibleDescription(mapDescription());
     map->update();
 }
 
 QString Treviewform::mapDescription() const
 {
+    // Squares as the games and the list name them: counted from 1, from the left and from the bottom.
+    const auto square = [](int column, int row) {
+        return column == 0 && row == 0 ? QStringLiteral("the green square")
+                                       : QStringLiteral("column %1 row %2").arg(column + 1).arg(row + 1);
+    };
     const SquareMap& squares = *m_record.map();
     QStringList good;
     for (int row = 0; row < squares.rows; ++row)
         for (int column = 0; column < squares.columns; ++column)
             if (squares.isGood(column, row))
-                good << QStringLiteral("%1 %2").arg(column).arg(row);
+                good << square(column, row);
     QStringList path;
     for (const RecordedPosition& position : m_record.positions())
         if (position.coin)
-            path << QStringLiteral("%1 %2").arg(position.coin->x()).arg(position.coin->y());
-    return QStringLiteral("%1 columns, %2 rows, column and row counted from the green square at the left bottom; "
-                          "good squares: %3; the coin's path: %4")
+            path << square(position.coin->x(), position.coin->y());
+    return QStringLiteral("%1 columns, %2 rows; good squares: %3; the coin's path: %4")
         .arg(squares.columns)
         .arg(squares.rows)
         .arg(good.join(QStringLiteral(", ")), path.join(QStringLiteral(", ")));
 }
 
-void Treviewform::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    paintFrame(p, frameRect(*list, 15), QColor(255, 255, 0), QColor(255, 128, 0), 3, 15);
-}
-
 void Treviewform::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
-    centreOnScreen(*this);
+    FramedDialog::showEvent(event);
     list->setFocus();
-}
-
-void Treviewform::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape)
-        done(1);
-    else
-        event->ignore();
 }

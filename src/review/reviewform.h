@@ -3,16 +3,16 @@
 #pragma once
 
 #include "control/gamerecord.h"
+#include "graphics/frameddialog.h"
 #include "graphics/xbitmap.h"
 
-#include <QDialog>
 #include <QImage>
 
 class PaintArea;
 class QLabel;
 class QListWidget;
 
-class Treviewform : public QDialog {
+class Treviewform : public FramedDialog {
 public:
     // The strip: one column a move, the player's squares over the computer's.
     static constexpr int squareSize = 14;
@@ -55,9 +55,7 @@ public:
     QRect mapSquare(int column, int row) const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showLine(int line);

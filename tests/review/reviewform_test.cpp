@@ -328,6 +328,14 @@ TEST_F(ReviewForm, TheMapMarksExactlyTheGoodSquaresAndDrawsTheCoinsPath)
     ASSERT_TRUE(form->map->isVisible());
     EXPECT_TRUE(form->mapLegend->isVisible());
     EXPECT_TRUE(form->mapLegend->text().startsWith("good squares: the side to move loses from there"));
+    // Heard as the games name the squares: counted from 1, the green square by its name.
+    const QString heard = QAccessible::queryAccessibleInterface(form->map)->text(QAccessible::Description);
+    EXPECT_TRUE(heard.startsWith("16 columns, 12 rows; good squares: the green square, column 2 row 2, "))
+        << heard.toStdString();
+    EXPECT_TRUE(heard.contains("column 13 row 4")) << heard.toStdString();
+    EXPECT_TRUE(heard.endsWith("the coin's path: column 10 row 6, column 6 row 6, column 6 row 3, column 3 row 3, "
+                               "column 3 row 1, the green square"))
+        << heard.toStdString();
 
     // The squares the path crosses: every one between two successive squares of the coin.
     std::set<std::pair<int, int>> onPath;
