@@ -101,7 +101,6 @@ void Game0::computerMove()
 {
     const game0rules::Move move = game0rules::computerChoice(m_height, m_host.random());
     m_computerMove = move;
-    m_moveColumn = move.column;
     m_blocksToRemove = move.count;
     m_animTick = 0;
     m_animation.start([this] { return removalStep(); }, {}, evComputerMoved);
@@ -117,12 +116,13 @@ bool Game0::removalStep()
     if (m_blocksToRemove == 0)
         return true;
     ++m_animTick;
-    int& height = m_height[m_moveColumn - 1];
+    const int column = m_computerMove.column;
+    int& height = m_height[column - 1];
     if (m_animTick == 20) {
-        crossBlock(m_moveColumn, height);
-        m_host.board().addBoardRect(blockRect(m_moveColumn, height));
+        crossBlock(column, height);
+        m_host.board().addBoardRect(blockRect(column, height));
     } else if (m_animTick == 30) {
-        clearBlock(m_moveColumn, height);
+        clearBlock(column, height);
         m_animTick = 10;
         --m_blocksToRemove;
         --height;

@@ -53,7 +53,6 @@ private:
     game0rules::Heights m_height{};
     std::optional<Block> m_over;     // the block under the pointer at the last hover test
     bool m_selecting = false;        // pressed on m_over's block; the crosses are shown
-    int m_moveColumn = 1;
     int m_blocksToRemove = 0;
     int m_animTick = 0;
     game0rules::Move m_computerMove;

@@ -139,15 +139,6 @@ std::optional<DragMoveGame::DraggedMove> CoinSlideGame::draggedMove(int index) c
     return std::nullopt;
 }
 
-namespace {
-
-// Squares are told counted from 1 at the left, as a person counts them on the board.
-int squareNumber(int square)
-{
-    return square + 1;
-}
-
-} // namespace
 
 QString CoinSlideGame::slideInWords(const Move& move, bool golden, bool byComputer) const
 {

@@ -8,6 +8,12 @@
 
 class BoardLayers;
 
+// A square as it is told to a person: counted from 1 at the left, as a person counts them on the board.
+constexpr int squareNumber(int column)
+{
+    return column + 1;
+}
+
 struct RowCell {
     int column = 0;   // 0..15 from the left
     int row = 1;      // 1.. from the top

@@ -12,12 +12,6 @@ namespace {
 
 constexpr int trackRadius = 15;
 
-// Squares are told counted from 1 at the left, as a person counts them on the board.
-int squareNumber(int column)
-{
-    return column + 1;
-}
-
 // "X coin of row 2 from square 9 to 6"
 QString xMoveInWords(const rowcoins::Move& m)
 {
