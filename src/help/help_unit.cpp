@@ -76,6 +76,7 @@ Thelpform::Thelpform(const QStringList& lines, QWidget* parent) : QDialog(parent
 
     auto* box = new HelpBox(m_page, this);
     box->setObjectName(QStringLiteral("helpbox"));
+    box->setAccessibleName(QStringLiteral("help page"));
     box->setGeometry(16, 64, HelpPage::kWidth, HelpPage::kHeight);
     box->mouseMove = [this](int y) { helpboxMouseMove(y); };
     box->mouseDown = [this] { helpboxMouseDown(); };
@@ -180,8 +181,14 @@ void Thelpform::drawPage()
     surface().clearLinks();
     m_hoverLine = 0;
     const qsizetype first = qsizetype(m_currentPage - 1) * HelpPage::kLinesPerPage;
-    for (int k = 0; k < HelpPage::kLinesPerPage && first + k < m_lines.size(); ++k)
+    QStringList heard;
+    for (int k = 0; k < HelpPage::kLinesPerPage && first + k < m_lines.size(); ++k) {
         drawLine(k, m_lines[first + k]);
+        if (k > 0 && !m_lines[first + k].isEmpty())
+            heard << plainHelpLine(m_lines[first + k]);
+    }
+    // The page is a picture: a screen reader is told its lines.
+    helpbox->setAccessibleDescription(heard.join(QLatin1Char('\n')));
     helpbox->update();
 }
 

@@ -225,3 +225,24 @@ void HelpPage::removeHighlight()
     painter.drawImage(highlightRect(m_highlighted).topLeft(), m_underHighlight);
     m_highlighted = 0;
 }
+
+QString plainHelpLine(const QString& line)
+{
+    // As drawLine reads it: a backslash starts a code, the next character that is not one ends it.
+    QString plain;
+    bool escape = false;
+    for (const QChar c : line) {
+        if (c == u'\\') {
+            escape = true;
+            continue;
+        }
+        if (escape) {
+            escape = false;
+            if (c.toLower() == u't')
+                plain += u' ';
+            continue;
+        }
+        plain += c;
+    }
+    return plain.simplified();
+}

@@ -65,5 +65,8 @@ private:
     QImage m_underHighlight;
 };
 
+// A line of markup as it reads: every code gone, a tab a space (what a screen reader is told of the page).
+QString plainHelpLine(const QString& line);
+
 // new = pen OR (NOT old), per colour channel, over the part of rect that lies on the image.
 void mergePenNot(QImage& image, const QRect& rect, const QColor& pen);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -73,6 +75,21 @@ TEST_F(HelpWindow, ContentsLinksLeadToTheirPages)
         EXPECT_EQ(pageTitle, name == "introduction" ? QString("introductie") : name);
     }
     EXPECT_EQ(form.page().pageLink(17), 0);
+}
+
+// The page is a picture; a screen reader is told its lines, without the markup.
+TEST_F(HelpWindow, APageIsToldToScreenReadersAsItsLines)
+{
+    const auto heard = [&] {
+        return QAccessible::queryAccessibleInterface(helpbox())->text(QAccessible::Description).toStdString();
+    };
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(helpbox())->text(QAccessible::Name), "help page");
+    EXPECT_EQ(heard().rfind("introduction 2\nname, password, hall-of-fame 3\n", 0), 0u) << heard();
+    EXPECT_NE(heard().find("\nhints and the review 17"), std::string::npos) << heard();
+    goTo(17);
+    EXPECT_EQ(heard().rfind("H, or a click on the message line under the board while it is your move, gives\n", 0), 0u)
+        << heard();
+    EXPECT_NE(heard().find("\nA mistake is a move from"), std::string::npos) << heard();
 }
 
 TEST_F(HelpWindow, KeysTurnPagesAndStopAtTheEnds)
