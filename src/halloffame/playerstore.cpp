@@ -11,8 +11,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 namespace {
+
+// The ranking's exchange sort, kept as it always was (players of equal score may change places), so that a table
+// ranks exactly as it did before; `score` tells an item's total score.
+template <typename T, typename Score>
+void exchangeSort(std::span<T> items, Score score)
+{
+    for (std::size_t i = 0; i + 1 < items.size(); ++i)
+        for (std::size_t j = i + 1; j < items.size(); ++j)
+            if (score(items[j]) > score(items[i]))
+                std::swap(items[i], items[j]);
+}
 
 void putU32(std::uint8_t* p, std::uint32_t v)
 {
@@ -187,11 +199,8 @@ void PlayerStore::mergeRecords(const std::vector<PlayerRecord>& stored)
         else if (theirs.dateTime > same->dateTime)
             *same = theirs;
     }
-    // The exchange sort of sortPlayers, over every player of both sides, then the best 100.
-    for (std::size_t i = 0; i + 1 < merged.size(); ++i)
-        for (std::size_t j = i + 1; j < merged.size(); ++j)
-            if (totalScore(merged[j].packedLevels) > totalScore(merged[i].packedLevels))
-                std::swap(merged[i], merged[j]);
+    // Ranked as sortPlayers ranks, every player of both sides, then the best 100.
+    exchangeSort(std::span(merged), [](const PlayerRecord& r) { return totalScore(r.packedLevels); });
     m_playerCount = std::min<int>(int(merged.size()), maxPlayers);
     m_playerTable.fill(PlayerRecord{});
     std::copy_n(merged.begin(), m_playerCount, m_playerTable.begin());
@@ -316,10 +325,8 @@ void PlayerStore::storePlayer(std::string_view name, std::string_view plainPassw
 
 void PlayerStore::sortPlayers()
 {
-    for (int i = 0; i + 1 < m_playerCount; ++i)
-        for (int j = i + 1; j < m_playerCount; ++j)
-            if (totalScore(slot(m_rankOrder[j]).packedLevels) > totalScore(slot(m_rankOrder[i]).packedLevels))
-                std::swap(m_rankOrder[i], m_rankOrder[j]);
+    exchangeSort(std::span(m_rankOrder.data(), std::size_t(m_playerCount)),
+                 [this](std::uint8_t s) { return totalScore(slot(s).packedLevels); });
 }
 
 std::vector<std::string> PlayerStore::nameList() const
